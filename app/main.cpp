@@ -1,0 +1,6 @@
+#include "dialogue/DialogueLoop.h"
+
+int main()
+{
+    return 0;
+}

@@ -1,0 +1,145 @@
+#include "console/Console.h"
+
+#include <algorithm>
+
+#include "console/ConsoleState.h"
+
+namespace kalvor {
+
+namespace {
+
+void SendRowLeft(void* context, const ScreenRow& row)
+{
+    static_cast<ConsoleBackend*>(context)->RowLeft(row);
+}
+
+} // namespace
+
+ConsoleDevice& TheConsole()
+{
+    static ConsoleDevice console;
+    return console;
+}
+
+void ConsolePutCharacter(std::uint8_t character)
+{
+    ConsoleDevice& console = TheConsole();
+    ScreenPutCharacter(console.screen, character, SendRowLeft, console.backend);
+}
+
+void ConsoleStart(ConsoleBackend& backend)
+{
+    ConsoleDevice& console = TheConsole();
+    console.screen = Screen{};
+    console.backend = &backend;
+}
+
+void ConsoleFinish()
+{
+    ConsoleDevice& console = TheConsole();
+    if (console.backend != nullptr) {
+        console.backend->Finish(console.screen);
+        console.backend = nullptr;
+    }
+}
+
+const Screen& ConsoleScreen()
+{
+    return TheConsole().screen;
+}
+
+void ConsoleLocate(std::optional<int> row, std::optional<int> column,
+                   std::optional<bool> visible, std::optional<CursorShape> shape)
+{
+    Screen& screen = TheConsole().screen;
+    if (row) {
+        screen.cursorRow = std::clamp(*row, 1, kScreenRows);
+    }
+    if (column) {
+        screen.cursorColumn = std::clamp(*column, 1, kScreenColumns);
+        screen.pendingLineBreak = false;
+    }
+    if (visible) {
+        screen.cursorVisible = *visible;
+    }
+    if (shape) {
+        screen.cursorShape = *shape;
+    }
+}
+
+void ConsoleWrite(std::string_view text)
+{
+    const Screen& screen = TheConsole().screen;
+    if (!text.empty()) {
+        const int room = screen.pendingLineBreak ? 0 : kScreenColumns - screen.cursorColumn + 1;
+        const bool inColumnOne = screen.cursorColumn == 1 && !screen.pendingLineBreak;
+        if (static_cast<int>(text.size()) > room && !inColumnOne) {
+            ConsoleLineBreak();
+        }
+    }
+    for (const char c : text) {
+        ConsolePutCharacter(static_cast<std::uint8_t>(c));
+    }
+}
+
+void ConsoleWriteLine(std::string_view text)
+{
+    ConsoleWrite(text);
+    ConsoleLineBreak();
+}
+
+void ConsoleLineBreak()
+{
+    ConsoleDevice& console = TheConsole();
+    ScreenLineBreak(console.screen, SendRowLeft, console.backend);
+}
+
+void ConsoleWriteZoned(std::string_view text)
+{
+    constexpr int kZoneWidth = 14;
+    constexpr int kLastZoneStart = 67;
+    ConsoleWrite(text);
+    const Screen& screen = TheConsole().screen;
+    if (screen.pendingLineBreak) {
+        ConsoleLineBreak();
+        return;
+    }
+    const int nextZone = ((screen.cursorColumn - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+    if (nextZone > kLastZoneStart) {
+        ConsoleLineBreak();
+        return;
+    }
+    while (screen.cursorColumn < nextZone) {
+        ConsolePutCharacter(' ');
+    }
+}
+
+int ConsoleRow()
+{
+    return TheConsole().screen.cursorRow;
+}
+
+int ConsoleColumn()
+{
+    return TheConsole().screen.cursorColumn;
+}
+
+void ConsoleColor(int foreground)
+{
+    TheConsole().screen.foreground = static_cast<std::uint8_t>(foreground & 31);
+}
+
+void ConsoleColor(int foreground, int background)
+{
+    Screen& screen = TheConsole().screen;
+    screen.foreground = static_cast<std::uint8_t>(foreground & 31);
+    screen.background = static_cast<std::uint8_t>(background & 7);
+}
+
+void ConsoleClear()
+{
+    ConsoleDevice& console = TheConsole();
+    ScreenClearScrollingArea(console.screen, SendRowLeft, console.backend);
+}
+
+} // namespace kalvor

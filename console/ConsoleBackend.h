@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "console/Screen.h"
+
+namespace kalvor {
+
+// Raised by a key wait when no more input will ever come (the end of a pipe,
+// the end of a test's keys, a closed terminal). The program then ends as after
+// an exit command.
+struct EndOfInput : std::runtime_error {
+    EndOfInput() : std::runtime_error("end of input") {}
+};
+
+// What shows the screen model and supplies keys: the terminal, the pipe, or a
+// test. This is the one place where behaviour is substituted.
+class ConsoleBackend {
+public:
+    virtual ~ConsoleBackend() = default;
+
+    // Waits for the next key and returns it: one character, or two for keys
+    // that report two (a zero byte and a scan code, for cursor and function
+    // keys). Enter is "\r". Throws EndOfInput when input has run out.
+    // The backend may show the screen before it waits.
+    virtual std::string WaitKey(const Screen& screen) = 0;
+
+    // A row that has left the scrolling area.
+    virtual void RowLeft(const ScreenRow& row) = 0;
+
+    // The program ends; the final screen is as given.
+    virtual void Finish(const Screen& screen) = 0;
+};
+
+} // namespace kalvor

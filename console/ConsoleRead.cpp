@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "console/Console.h"
+#include "console/ConsoleState.h"
+
+namespace kalvor {
+
+namespace {
+
+// A key that the line editor inserts: every code page 437 glyph from the
+// blank up, except 127, which terminals send for Backspace.
+bool IsTypedCharacter(const std::string& key)
+{
+    if (key.size() != 1) {
+        return false;
+    }
+    const auto code = static_cast<unsigned char>(key[0]);
+    return code >= 32 && code != 127;
+}
+
+// The line being typed and where it stands on the screen. The text runs on
+// from its start cell through the following rows, as any written text does.
+struct LineEditor {
+    std::string text;
+    std::size_t cursor = 0; // index into text
+    int startRow = 1;
+    int startColumn = 1;
+    bool startPending = false; // the read began with a line break pending
+    std::size_t shownLength = 0; // characters drawn so far
+};
+
+// Cursor to the cell of index i of the typed text (i may equal its length).
+// A position just past column 80 is the pending state at column 80.
+void PlaceCursor(LineEditor& editor, std::size_t i)
+{
+    Screen& screen = TheConsole().screen;
+    const int linear = (editor.startColumn - 1) + static_cast<int>(i);
+    if (linear == 0 && editor.startPending) {
+        screen.cursorRow = editor.startRow;
+        screen.cursorColumn = kScreenColumns;
+        screen.pendingLineBreak = true;
+        return;
+    }
+    int row = editor.startRow + linear / kScreenColumns;
+    int column = linear % kScreenColumns + 1;
+    bool pending = false;
+    if (column == 1 && linear > 0 && i == editor.text.size()) {
+        // Just past the last character of a full row: keep the line break pending.
+        --row;
+        column = kScreenColumns;
+        pending = true;
+    }
+    screen.cursorRow = std::min(row, kScrollBottom);
+    screen.cursorColumn = column;
+    screen.pendingLineBreak = pending;
+}
+
+// Draws the text from index `from` to its end (and blanks what an earlier,
+// longer text left behind), scrolling when it runs past row 24.
+void Redraw(LineEditor& editor, std::size_t from)
+{
+    Screen& screen = TheConsole().screen;
+    const std::size_t drawTo = std::max(editor.text.size(), editor.shownLength);
+    if (editor.startPending && drawTo > 0) {
+        // The first character makes the pending line break.
+        PlaceCursor(editor, 0);
+        ConsoleLineBreak();
+        editor.startRow = screen.cursorRow;
+        editor.startColumn = 1;
+        editor.startPending = false;
+    }
+    for (std::size_t i = from; i < drawTo; ++i) {
+        const int linear = (editor.startColumn - 1) + static_cast<int>(i);
+        int row = editor.startRow + linear / kScreenColumns;
+        while (row > kScrollBottom) {
+            // The text runs off the bottom: scroll and follow it up.
+            screen.cursorRow = kScrollBottom;
+            screen.pendingLineBreak = false;
+            ConsoleLineBreak();
+            --editor.startRow;
+            --row;
+        }
+        const int column = linear % kScreenColumns + 1;
+        const std::uint8_t character =
+            i < editor.text.size() ? static_cast<std::uint8_t>(editor.text[i]) : ' ';
+        ScreenCell(screen, row, column) = Cell{character, screen.foreground, screen.background};
+    }
+    editor.shownLength = editor.text.size();
+}
+
+} // namespace
+
+std::string ConsoleWaitKey()
+{
+    ConsoleDevice& console = TheConsole();
+    if (console.backend == nullptr) {
+        throw EndOfInput();
+    }
+    return console.backend->WaitKey(console.screen);
+}
+
+std::string ConsoleReadLine()
+{
+    Screen& screen = TheConsole().screen;
+    LineEditor editor;
+    editor.startRow = screen.cursorRow;
+    editor.startColumn = screen.pendingLineBreak ? kScreenColumns : screen.cursorColumn;
+    editor.startPending = screen.pendingLineBreak;
+    for (;;) {
+        const std::string key = ConsoleWaitKey();
+        if (key == kKeyEnter) {
+            break;
+        }
+        if (key == kKeyEscape) {
+            if (editor.text.empty()) {
+                // Escape on an empty line is a line of its own: the exit command.
+                editor.text = key;
+                break;
+            }
+            editor.text.clear();
+            editor.cursor = 0;
+            Redraw(editor, 0);
+        } else if (IsTypedCharacter(key)) {
+            if (editor.text.size() < kMaxInputLine) {
+                editor.text.insert(editor.text.begin() + static_cast<std::ptrdiff_t>(editor.cursor), key[0]);
+                Redraw(editor, editor.cursor);
+                ++editor.cursor;
+            }
+        } else if (key == kKeyBackspace || key == "\x7f") {
+            if (editor.cursor > 0) {
+                --editor.cursor;
+                editor.text.erase(editor.cursor, 1);
+                Redraw(editor, editor.cursor);
+            }
+        } else if (key == kKeyDelete) {
+            if (editor.cursor < editor.text.size()) {
+                editor.text.erase(editor.cursor, 1);
+                Redraw(editor, editor.cursor);
+            }
+        } else if (key == kKeyLeft) {
+            editor.cursor -= editor.cursor > 0 ? 1 : 0;
+        } else if (key == kKeyRight) {
+            editor.cursor += editor.cursor < editor.text.size() ? 1 : 0;
+        } else if (key == kKeyHome) {
+            editor.cursor = 0;
+        } else if (key == kKeyEnd) {
+            editor.cursor = editor.text.size();
+        }
+        PlaceCursor(editor, editor.cursor);
+    }
+    PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
+    ConsoleLineBreak();
+    return editor.text;
+}
+
+std::string ConsoleReadField(std::string_view prompt)
+{
+    for (;;) {
+        ConsoleWrite(prompt);
+        const std::string line = ConsoleReadLine();
+        if (line.find(',') != std::string::npos) {
+            ConsoleWriteLine("Redo from start");
+            continue;
+        }
+        const auto first = line.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            return {};
+        }
+        const auto last = line.find_last_not_of(' ');
+        return line.substr(first, last - first + 1);
+    }
+}
+
+} // namespace kalvor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/ConsoleBackend.h"
+#include "console/Screen.h"
+
+namespace kalvor {
+
+// The one console of the program: its screen model and the backend showing it.
+// Only the console's own files reach it; the rest of the program uses Console.h.
+struct ConsoleDevice {
+    Screen screen;
+    ConsoleBackend* backend = nullptr;
+};
+
+ConsoleDevice& TheConsole();
+
+// One character at the cursor, with the pending line break and scrolling rules.
+void ConsolePutCharacter(std::uint8_t character);
+
+} // namespace kalvor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+// Text inside the program is code page 437 bytes; UTF-8 is spoken only at the
+// terminal and pipe edges. These convert between the two.
+
+// The Unicode character that the console shows for a code page 437 byte.
+char32_t Cp437ToUnicode(std::uint8_t code);
+
+// The code page 437 byte for a Unicode character, or none when there is no glyph for it.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t character);
+
+// A UTF-8 text (such as a literal in the source) as code page 437 bytes.
+// Characters without a code page 437 glyph become '?'.
+std::string Cp437FromUtf8(std::string_view utf8);
+
+// Code page 437 bytes as UTF-8, each byte as the glyph the console shows.
+std::string Cp437ToUtf8(std::string_view cp437);
+
+} // namespace kalvor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kalvor {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kStatusRow = 25;
+inline constexpr int kScrollBottom = 24; // rows 1 to 24 scroll; row 25 never does
+
+// One character cell: a code page 437 byte and its colours.
+struct Cell {
+    std::uint8_t character = ' ';
+    std::uint8_t foreground = 14; // 0..15, plus 16 for blinking
+    std::uint8_t background = 1;  // 0..7
+};
+
+using ScreenRow = std::array<Cell, kScreenColumns>;
+
+// Scan lines of the character cell that the cursor covers; 0 to 7 is a full block.
+struct CursorShape {
+    int start = 0;
+    int stop = 7;
+};
+
+inline constexpr CursorShape kBlockCursor{0, 7};
+
+// The model of the 80x25 text screen. Rows and columns count from 1.
+struct Screen {
+    std::array<ScreenRow, kScreenRows> rows{};
+    int cursorRow = 1;
+    int cursorColumn = 1;
+    // After a character in column 80 the cursor stays there with no room left;
+    // the next character (or line break) moves it to the next row.
+    bool pendingLineBreak = false;
+    bool cursorVisible = true;
+    CursorShape cursorShape = kBlockCursor;
+    std::uint8_t foreground = 14;
+    std::uint8_t background = 1;
+};
+
+// Called with every row that leaves the scrolling area: scrolled off the top,
+// or wiped by a clear of rows 1 to 24.
+using RowLeftSink = void (*)(void* context, const ScreenRow& row);
+
+// The cell at (row, column), both from 1.
+Cell& ScreenCell(Screen& screen, int row, int column);
+const Cell& ScreenCell(const Screen& screen, int row, int column);
+
+// Rows 1 to 24 move up one; row 1 leaves, row 24 becomes blank in the current colours.
+void ScreenScrollUp(Screen& screen, RowLeftSink sink, void* context);
+
+// Cursor to column 1 of the next row, scrolling from rows 24 and 25.
+void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context);
+
+// One character at the cursor, making a pending line break first.
+void ScreenPutCharacter(Screen& screen, std::uint8_t character, RowLeftSink sink, void* context);
+
+// Rows 1 to 24 blank in the current colours, cursor to (1, 1); row 25 keeps its text.
+void ScreenClearScrollingArea(Screen& screen, RowLeftSink sink, void* context);
+
+} // namespace kalvor

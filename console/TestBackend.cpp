@@ -1,0 +1,81 @@
+#include "console/TestBackend.h"
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+
+namespace kalvor {
+
+void TestBackend::Type(std::string_view text)
+{
+    for (const char c : text) {
+        keys_.emplace_back(c == '\n' ? std::string(kKeyEnter) : std::string(1, c));
+    }
+}
+
+void TestBackend::PressKey(std::string key)
+{
+    keys_.push_back(std::move(key));
+}
+
+std::string TestBackend::WaitKey(const Screen&)
+{
+    if (keys_.empty()) {
+        throw EndOfInput();
+    }
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void TestBackend::RowLeft(const ScreenRow& row)
+{
+    departed_.push_back(RowToUtf8(row));
+}
+
+void TestBackend::Finish(const Screen&) {}
+
+std::size_t TestBackend::KeysLeft() const
+{
+    return keys_.size();
+}
+
+const std::vector<std::string>& TestBackend::DepartedRows() const
+{
+    return departed_;
+}
+
+std::string RowToUtf8(const ScreenRow& row)
+{
+    std::string bytes;
+    for (const Cell& cell : row) {
+        bytes += static_cast<char>(cell.character);
+    }
+    bytes.erase(bytes.find_last_not_of(' ') + 1);
+    return Cp437ToUtf8(bytes);
+}
+
+std::string ScreenRowText(int row)
+{
+    return RowToUtf8(ConsoleScreen().rows[row - 1]);
+}
+
+std::string ScreenRowBytes(int row)
+{
+    std::string bytes;
+    for (const Cell& cell : ConsoleScreen().rows[row - 1]) {
+        bytes += static_cast<char>(cell.character);
+    }
+    return bytes;
+}
+
+int ScreenForeground(int row, int column)
+{
+    return ScreenCell(ConsoleScreen(), row, column).foreground;
+}
+
+int ScreenBackground(int row, int column)
+{
+    return ScreenCell(ConsoleScreen(), row, column).background;
+}
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "convert/ConversionCore.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "convert/DimensionQuery.h"
+
+namespace kalvor {
+
+} // namespace kalvor

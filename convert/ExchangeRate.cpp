@@ -1,0 +1,5 @@
+#include "convert/ExchangeRate.h"
+
+namespace kalvor {
+
+} // namespace kalvor

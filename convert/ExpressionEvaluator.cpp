@@ -1,0 +1,5 @@
+#include "convert/ExpressionEvaluator.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "convert/QuantityInput.h"
+
+namespace kalvor {
+
+} // namespace kalvor

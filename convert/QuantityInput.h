@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+// The characters a number part may hold.
+inline constexpr std::string_view kNumberCharacters = "{[(0123456789.dDeE^*/\\+-)]}?";
+
+// Keeps, in front of the first blank, only the allowed characters; from the
+// first blank on the text is unchanged.
+std::string FilterNumberPart(std::string_view text, std::string_view allowed);
+
+enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
+
+// The number stage: refuses a leading minus and a zero value, evaluates the
+// number part and parses the unit part with side +1.
+QuantityOutcome ReadQuantityNumber(DialogueState& state);
+
+} // namespace kalvor

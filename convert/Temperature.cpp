@@ -1,0 +1,5 @@
+#include "convert/Temperature.h"
+
+namespace kalvor {
+
+} // namespace kalvor

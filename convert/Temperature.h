@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+enum class TemperatureScale { Kelvin, Celsius, Fahrenheit, Rankine };
+
+// Shows the temperature typed in state.inputLine in all four scales, or the
+// below-absolute-zero message, and ends the cycle.
+void ShowTemperature(DialogueState& state, TemperatureScale scale);
+
+} // namespace kalvor

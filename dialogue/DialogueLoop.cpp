@@ -1,0 +1,5 @@
+#include "dialogue/DialogueLoop.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+} // namespace kalvor

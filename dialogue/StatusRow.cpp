@@ -1,0 +1,5 @@
+#include "dialogue/StatusRow.h"
+
+namespace kalvor {
+
+} // namespace kalvor

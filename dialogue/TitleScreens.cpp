@@ -1,0 +1,5 @@
+#include "dialogue/TitleScreens.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "format/NumberText.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+// The value of the number at the start of a text, 0 when it starts with none.
+// Blanks, tabs, line feeds and carriage returns are skipped wherever they
+// stand. An optional sign, digits with at most one point, and an optional
+// exponent: D or E in either case, an optional sign and digits (a letter
+// without digits counts as exponent 0). "&H" reads a hexadecimal and "&O" an
+// octal integer.
+double NumericPrefixValue(std::string_view text);
+
+// The standard text of a double: at most 15 significant digits, rounded half
+// away from zero on the exact decimal expansion; a leading blank for values
+// of zero or more, a minus sign otherwise; no zero before the point; fixed
+// form or the D form (" 1.5D+20").
+std::string NumberText(double value);
+
+// Every conversion of a double to an integer: to the nearest, halves to even.
+// The caller checks the range it needs.
+double RoundToInteger(double value);
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "format/RatePattern.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "format/ResultFormatting.h"
+
+namespace kalvor {
+
+} // namespace kalvor

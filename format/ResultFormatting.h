@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+// Prints the RESULT block for the converted value in state.quantityValue at
+// the cursor (column 1 of the row where the target was typed), sets the reuse
+// texts, repeatMark and lastConvertedWhat, and ends the cycle.
+void FormatResult(DialogueState& state);
+
+// The fraction text cut into the point with three decimals and groups of
+// three, joined by blanks, then a blank and the exponent text.
+std::string GroupFractionDigits(const std::string& fractionText, const std::string& exponentText);
+
+// A value in the pattern "0.000 000 E+#0#  " (rounded to 7 significant digits).
+std::string ScientificSingleText(float value);
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "help/HelpNavigation.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,122 @@
+#include <string>
+
+#include "console/Console.h"
+#include "support/ConsoleFixture.h"
+
+namespace kalvor {
+namespace {
+
+using ScreenWrite = ConsoleFixture;
+
+TEST_F(ScreenWrite, EightyCharacterStatusTextLeavesCursorPendingOnRow25)
+{
+    ConsoleLocate(3, 1);
+    ConsoleWriteLine("kept");
+    ConsoleLocate(25, std::nullopt);
+    ConsoleWrite(std::string(80, 'S'));
+    const Screen& screen = ConsoleScreen();
+    EXPECT_EQ(screen.cursorRow, 25);
+    EXPECT_EQ(screen.cursorColumn, 80);
+    EXPECT_TRUE(screen.pendingLineBreak);
+    EXPECT_EQ(ScreenRowText(3), "kept");
+    EXPECT_TRUE(backend.DepartedRows().empty());
+}
+
+TEST_F(ScreenWrite, NextWriteMakesThePendingLineBreak)
+{
+    ConsoleLocate(5, 1);
+    ConsoleWrite(std::string(80, 'x'));
+    ConsoleWrite("y");
+    EXPECT_EQ(ScreenRowText(6), "y");
+    EXPECT_EQ(ConsoleRow(), 6);
+    EXPECT_EQ(ConsoleColumn(), 2);
+}
+
+TEST_F(ScreenWrite, LeftOutColumnKeepsThePendingState)
+{
+    ConsoleLocate(5, 1);
+    ConsoleWrite(std::string(80, 'x'));
+    ConsoleLocate(10, std::nullopt);
+    EXPECT_TRUE(ConsoleScreen().pendingLineBreak);
+    ConsoleWrite("banner");
+    EXPECT_EQ(ScreenRowText(11), "banner");
+    ConsoleLocate(std::nullopt, 1);
+    EXPECT_FALSE(ConsoleScreen().pendingLineBreak);
+}
+
+TEST_F(ScreenWrite, TextThatDoesNotFitStartsOnTheNextRowAndLongTextRunsOn)
+{
+    ConsoleLocate(2, 75);
+    ConsoleWrite("abcdefgh");
+    EXPECT_EQ(ScreenRowText(2), "");
+    EXPECT_EQ(ScreenRowText(3), "abcdefgh");
+    ConsoleLocate(5, 1);
+    ConsoleWrite(std::string(85, 'z'));
+    EXPECT_EQ(ScreenRowText(5), std::string(80, 'z'));
+    EXPECT_EQ(ScreenRowText(6), "zzzzz");
+}
+
+TEST_F(ScreenWrite, ScrollingFromRows24And25LeavesRow25)
+{
+    ConsoleLocate(25, 1);
+    ConsoleWrite("status");
+    ConsoleLocate(1, 1);
+    ConsoleWrite("first");
+    ConsoleLocate(24, 1);
+    ConsoleWrite("bottom");
+    ConsoleLineBreak();
+    EXPECT_EQ(ConsoleRow(), 24);
+    EXPECT_EQ(ScreenRowText(23), "bottom");
+    EXPECT_EQ(ScreenRowText(25), "status");
+    ASSERT_EQ(backend.DepartedRows().size(), 1u);
+    EXPECT_EQ(backend.DepartedRows()[0], "first");
+
+    ConsoleLocate(25, 1);
+    ConsoleLineBreak();
+    EXPECT_EQ(ConsoleRow(), 24);
+    EXPECT_EQ(ScreenRowText(22), "bottom");
+    EXPECT_EQ(ScreenRowText(25), "status");
+}
+
+TEST_F(ScreenWrite, ClearKeepsRow25)
+{
+    ConsoleLocate(25, 1);
+    ConsoleWrite("status");
+    ConsoleLocate(4, 1);
+    ConsoleWrite("gone");
+    ConsoleClear();
+    EXPECT_EQ(ScreenRowText(4), "");
+    EXPECT_EQ(ScreenRowText(25), "status");
+    EXPECT_EQ(ConsoleRow(), 1);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(backend.DepartedRows().size(), 24u);
+}
+
+TEST_F(ScreenWrite, PrintZonesStartEveryFourteenColumns)
+{
+    for (const char* entry : {"a", "b", "c", "d", "e", "f"}) {
+        ConsoleWriteZoned(entry);
+    }
+    const std::string row = ScreenRowBytes(1);
+    EXPECT_EQ(row[0], 'a');
+    EXPECT_EQ(row[14], 'b');
+    EXPECT_EQ(row[28], 'c');
+    EXPECT_EQ(row[42], 'd');
+    EXPECT_EQ(row[56], 'e');
+    EXPECT_EQ(ScreenRowText(2), "f");
+}
+
+TEST_F(ScreenWrite, BackgroundsKeepTheirLowThreeBits)
+{
+    for (int background = 8; background < 16; ++background) {
+        ConsoleColor(15, background);
+        ConsoleWrite("x");
+        EXPECT_EQ(ScreenBackground(1, background - 7), background - 8);
+    }
+    ConsoleColor(30);
+    ConsoleWrite("b");
+    EXPECT_EQ(ScreenForeground(1, 9), 30);
+}
+
+} // namespace
+} // namespace kalvor

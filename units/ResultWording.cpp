@@ -1,0 +1,5 @@
+#include "units/ResultWording.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+// A short prefix symbol ("k", "mi", "u") as its long name ("Kilo", "Milli",
+// "Micro"); long names stay.
+void ExpandPrefixName(std::string& prefixText);
+
+// Words the resolved unit specifier (row index) into previousWhat and
+// sourceUnitText on the WHAT side, or previousTo on the TO side.
+void WordUnitSpecifier(DialogueState& state, int row);
+
+// Corrects the TO wording by the working value after a specifier's factor.
+void AdjustToWording(DialogueState& state);
+
+// Gives the TO wording its final plural by the result, blanks the row where
+// the TO line was typed and leaves the cursor in column 1 of that row.
+void FinishToWording(DialogueState& state);
+
+} // namespace kalvor

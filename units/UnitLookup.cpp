@@ -1,0 +1,5 @@
+#include "units/UnitLookup.h"
+
+namespace kalvor {
+
+} // namespace kalvor

@@ -1,0 +1,5 @@
+#include "units/UnitNormalization.h"
+
+namespace kalvor {
+
+} // namespace kalvor

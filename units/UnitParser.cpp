@@ -1,0 +1,5 @@
+#include "units/UnitParser.h"
+
+namespace kalvor {
+
+} // namespace kalvor

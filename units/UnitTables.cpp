@@ -1,0 +1,5 @@
+#include "units/UnitTables.h"
+
+namespace kalvor {
+
+} // namespace kalvor

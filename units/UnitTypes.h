@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kalvor {
+
+inline constexpr int kDimensionCount = 7;
+inline constexpr int kPrefixCapacity = 32;
+inline constexpr int kUnitCapacity = 299;
+inline constexpr int kCurrencyDimension = 6;
+
+// Exponents over DISTANCE, MASS, TIME, ANGLE, SOLIDANGLE, QUANTITY, CURRENCY.
+using DimensionVector = std::array<std::int16_t, kDimensionCount>;
+
+struct PrefixRow {
+    std::string name;
+    double value = 0;
+    std::int16_t length = 0; // characters of the name a typed term must begin with
+};
+
+// factor: how many of the unit make one coherent unit of its dimension vector.
+struct UnitRow {
+    std::string name;
+    double factor = 0;
+    DimensionVector exponents{};
+};
+
+} // namespace kalvor
