@@ -1,5 +1,79 @@
 #include "convert/ExchangeRate.h"
 
+#include <cmath>
+#include <string>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "dialogue/StatusRow.h"
+#include "dialogue/TitleScreens.h"
+#include "format/ArithmeticFault.h"
+#include "format/NumberText.h"
+#include "format/RatePattern.h"
+
 namespace kalvor {
+
+namespace {
+
+constexpr double kDefaultExchangeRate = 1.344;
+
+// The answer field starts here, after the 58-character question.
+constexpr int kAnswerColumn = 59;
+
+// The empty last row of the title screen, completed once the rate is known.
+constexpr int kTitleLastRow = 14;
+
+} // namespace
+
+void AskExchangeRate(DialogueState& state)
+{
+    const int savedRow = ConsoleRow();
+    WriteStatusRow(Cp437FromUtf8("  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "));
+    ConsoleLocate(savedRow, kAnswerColumn, std::nullopt, kBlockCursor);
+    ConsoleColor(7);
+    ConsoleWrite("1.344");
+    ConsoleColor(14);
+    ConsoleWriteLine("  Other_Currency");
+    ConsoleLocate(savedRow, std::nullopt, std::nullopt, kBlockCursor);
+    const std::string answer =
+        ConsoleReadField(Cp437FromUtf8("Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="));
+    if (answer == "/" || answer == "\\") {
+        ExitProgram();
+    }
+    // A number too large for a double is no rate either: it gets the default.
+    const double typed = NumericPrefixValue(answer);
+    state.exchangeRate = std::isfinite(typed) ? typed : 0;
+
+    ConsoleLocate(kTitleLastRow, 1);
+    ConsoleWrite("   D) Type ");
+    ConsoleColor(15);
+    ConsoleWrite("? E");
+    ConsoleColor(14);
+    ConsoleWriteLine(" at any time, for a reminder of the selected Exchange rate.");
+    ConsoleWriteLine(std::string(80, ' '));
+
+    if (state.exchangeRate == 0) {
+        state.exchangeRate = kDefaultExchangeRate;
+        ConsoleWrite("DEFAULT EXCHANGE RATE!  1 US_$ = ");
+    } else {
+        ConsoleWrite("New EXCHANGE RATE will now be:  1 US_$ = ");
+    }
+    ConsoleWrite(FormatRatePattern(state.exchangeRate));
+    ConsoleWriteLine(Cp437FromUtf8(" Canadian│OtherCurrency│OC ..."));
+    ConsoleWriteLine();
+}
+
+void RateReminder(const DialogueState& state, ReminderForm form)
+{
+    if (form == ReminderForm::ConvertWhat) {
+        ConsoleWrite("The SELECTED Exchange Rate was: 1 US_$ = ");
+        ConsoleWrite(FormatRatePattern(state.exchangeRate));
+        ConsoleWriteLine(" Canadian OR Other Currency.");
+        return;
+    }
+    ConsoleWrite("Exchange rate:   1 CAN_$ = ");
+    ConsoleWrite(FormatRatePattern(CheckedResult(1 / state.exchangeRate)));
+    ConsoleWriteLine(" US_$ (In this program, at this time).");
+}
 
 } // namespace kalvor
