@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kDefaultExchangeRate = 1.344;
 
+constexpr int kGrey = 7;
+constexpr int kYellow = 14;
+constexpr int kBrightWhite = 15;
+
 // The answer field starts here, after the 58-character question.
 constexpr int kAnswerColumn = 59;
 
@@ -30,9 +34,9 @@ void AskExchangeRate(DialogueState& state)
     const int savedRow = ConsoleRow();
     WriteStatusRow(Cp437FromUtf8("  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "));
     ConsoleLocate(savedRow, kAnswerColumn, std::nullopt, kBlockCursor);
-    ConsoleColor(7);
+    ConsoleColor(kGrey);
     ConsoleWrite("1.344");
-    ConsoleColor(14);
+    ConsoleColor(kYellow);
     ConsoleWriteLine("  Other_Currency");
     ConsoleLocate(savedRow, std::nullopt, std::nullopt, kBlockCursor);
     const std::string answer =
@@ -46,9 +50,9 @@ void AskExchangeRate(DialogueState& state)
 
     ConsoleLocate(kTitleLastRow, 1);
     ConsoleWrite("   D) Type ");
-    ConsoleColor(15);
+    ConsoleColor(kBrightWhite);
     ConsoleWrite("? E");
-    ConsoleColor(14);
+    ConsoleColor(kYellow);
     ConsoleWriteLine(" at any time, for a reminder of the selected Exchange rate.");
     ConsoleWriteLine(std::string(80, ' '));
 

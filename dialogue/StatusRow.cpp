@@ -11,6 +11,7 @@ void WriteStatusRow(std::string_view text, int column)
     } else {
         ConsoleLocate(kStatusRow, std::nullopt);
     }
+    // Blue on light cyan, of which the screen keeps cyan.
     ConsoleColor(1, 11);
     ConsoleWrite(text);
     ConsoleColor(14, 1);
