@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "units/UnitTypes.h"
 
@@ -17,8 +18,13 @@ struct UnitTables {
     std::array<UnitRow, kUnitCapacity> units{};
 };
 
-// Reads the whole stream into the tables, writing the exchange rate into the
+// Reads a unit data stream into tables, writing the exchange rate into the
 // currency rows (CanDollar, OtherCurrency: the rate; CanCent: 100 times it).
+// A stream that is cut short, has a bad number or bounds beyond the
+// capacities throws std::invalid_argument naming the fault.
+UnitTables ReadUnitTables(std::string_view stream, double exchangeRate);
+
+// Loads the built-in stream into the program's tables.
 void LoadUnitTables(double exchangeRate);
 
 // The tables as last loaded.
