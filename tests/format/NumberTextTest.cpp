@@ -1,0 +1,140 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "format/ArithmeticFault.h"
+#include "format/NumberText.h"
+
+namespace kalvor {
+namespace {
+
+struct PrefixCase {
+    const char* text;
+    double value;
+};
+
+TEST(NumericPrefixValue, ReadsTheLeadingNumber)
+{
+    const PrefixCase cases[] = {
+        {" 1 2", 12},
+        {"62 MILES", 62},
+        {"5 EONS", 5}, // a letter without digits is exponent 0
+        {"5E", 5},
+        {"5E+", 5},
+        {"\t1\r\n2", 12},
+        {"- 5", -5},
+        {"+5", 5},
+        {"1.D-4", 0.0001},
+        {" 1D+15", 1e15},
+        {" 1.5D+20", 1.5e20},
+        {"-2.5D-16", -2.5e-16},
+        {"1e3", 1000},
+        {"1 E 3", 1000},
+        {"2.5d2X", 250},
+        {" .5", 0.5},
+        {"-.25", -0.25},
+        {"1.2.3", 1.2},
+        {"2*3.5", 2},
+        {"1/2 ", 1},
+        {"&H1F", 31},
+        {"&hff", 255},
+        {" &H 1 0", 16},
+        {"&O17", 15},
+        {"&O19", 1},
+        {"MILES", 0},
+        {"", 0},
+        {"-", 0},
+        {".", 0},
+        {".E5", 0},
+        {"? ", 0},
+        {"&H", 0},
+        {"&X12", 0},
+    };
+    for (const PrefixCase& c : cases) {
+        EXPECT_EQ(NumericPrefixValue(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumericPrefixValue, OverflowIsAnArithmeticFault)
+{
+    EXPECT_THROW(NumericPrefixValue("1D400"), ArithmeticFault);
+    EXPECT_EQ(NumericPrefixValue("1D-400"), 0);
+}
+
+struct TextCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberText, FixedAndExponentForms)
+{
+    const TextCase cases[] = {
+        {0, " 0"},
+        {-0.0, " 0"},
+        {0.5, " .5"},
+        {-0.25, "-.25"},
+        {12345, " 12345"},
+        {-1, "-1"},
+        {0.1, " .1"},
+        {0.0001, " .0001"},
+        {0.0000012, " .0000012"},
+        {1e-15, " .000000000000001"},
+        {1.5e-15, " 1.5D-15"},
+        {-2.5e-16, "-2.5D-16"},
+        {1e14, " 100000000000000"},
+        {123456789012345, " 123456789012345"},
+        {12345678901234.5, " 12345678901234.5"},
+        {1e15, " 1D+15"},
+        {1.5e20, " 1.5D+20"},
+        {1e16, " 1D+16"},
+        {1e100, " 1D+100"},
+        {1e-100, " 1D-100"},
+        {1.23456789012345e-6, " 1.23456789012345D-06"},
+        {-4.2e-300, "-4.2D-300"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberText, RoundsAtTheFifteenthDigitHalvesAwayFromZero)
+{
+    const TextCase cases[] = {
+        {2344.5777777777777, " 2344.57777777778"},
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {1234567890123456, " 1.23456789012346D+15"},
+        {999999999999999.9, " 1D+15"},
+        {0.99999999999999994, " 1"},
+        // exact ties at the 16th digit, where half-even would round down
+        {100000000000000.5, " 100000000000001"},
+        {100000000000002.5, " 100000000000003"},
+        {-100000000000000.5, "-100000000000001"},
+        {12345678901234.25, " 12345678901234.3"},
+        {100000000000000.4, " 100000000000000"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberText, ReadsBackToTheSameText)
+{
+    for (double value : {0.5, 2344.57777777778, 1.5e20, -2.5e-16, 7.0000001, 1e-15}) {
+        const std::string text = NumberText(value);
+        EXPECT_EQ(NumberText(NumericPrefixValue(text)), text);
+    }
+}
+
+TEST(RoundToInteger, NearestWithHalvesToEven)
+{
+    const TextCase cases[] = {
+        {2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {0.5, "0"}, {1.4999, "1"}, {-1.6, "-2"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(RoundToInteger(c.value), std::stod(c.text)) << c.value;
+    }
+}
+
+} // namespace
+} // namespace kalvor
