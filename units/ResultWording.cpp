@@ -1,5 +1,282 @@
 #include "units/ResultWording.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "console/Console.h"
+#include "format/NumberText.h"
+#include "units/UnitTables.h"
+#include "units/UnitWordText.h"
+
 namespace kalvor {
+
+namespace {
+
+struct PrefixName {
+    std::string_view symbol;
+    std::string_view longName;
+};
+
+constexpr PrefixName kPrefixNames[] = {
+    {"e", "Exa"},   {"pe", "Peta"}, {"t", "Tera"},  {"gi", "Giga"},
+    {"ma", "Mega"}, {"k", "Kilo"},  {"h", "Hecto"}, {"da", "Deca"},
+    {"d", "Deci"},  {"c", "Centi"}, {"mi", "Milli"}, {"u", "Micro"},
+    {"n", "Nano"},  {"p", "Pico"},  {"f", "Femto"}, {"a", "Atto"},
+};
+
+// Whole-text spellings of the TO wording by the working value.
+struct WordingForm {
+    std::string_view typed;
+    std::string_view written;
+};
+
+constexpr WordingForm kPluralForms[] = {
+    {"FT", "Feet"},
+    {"BOARDFOOT", "BoardFeet"},   {"BOARDFT", "BoardFeet"},
+    {"CUBICFOOT", "CubicFeet"},   {"CUBICFT", "CubicFeet"},
+    {"SQUAREFOOT", "SquareFeet"}, {"SQUAREFT", "SquareFeet"},
+};
+
+constexpr WordingForm kSingularForms[] = {
+    {"FEET", "Foot"},             {"FT", "Foot"},
+    {"BOARDFEET", "BoardFoot"},   {"BOARDFT", "BoardFoot"},
+    {"CUBICFEET", "CubicFoot"},   {"CUBICFT", "CubicFoot"},
+    {"SQUAREFEET", "SquareFoot"}, {"SQUAREFT", "SquareFoot"},
+    {"IN", "Inch"},
+};
+
+// The canonical spelling of a leading unit name of the TO wording.
+constexpr WordingForm kLeadingNames[] = {
+    {"HERTZ", "Hertz"},
+    {"LUX", "Lux"},
+    {"OTHERCURRENC", "OtherCurrency"},
+    {"SIEMEN", "Siemens"},
+};
+
+bool IsWordEnd(const std::string& text, std::size_t position)
+{
+    return position >= text.size() || text[position] == ' ' || text[position] == '^';
+}
+
+// The value as single precision is above 1 (every value from 2 up is).
+bool SingleAboveOne(double value)
+{
+    return value >= 2 || static_cast<float>(value) > 1.0f;
+}
+
+// Unit names ending in s, x or z take no plural s (Gauss, Lux, Hertz).
+bool EndsInSibilant(std::string_view name)
+{
+    return EndsIgnoringCase(name, "S") || EndsIgnoringCase(name, "X") || EndsIgnoringCase(name, "Z");
+}
+
+void ApplyWordForms(DialogueState& state, double number)
+{
+    std::string& word = state.unitWord;
+    const auto fix = [&](std::string_view written) {
+        word = written;
+        state.wordFormFixed = 1;
+    };
+    if (SameIgnoringCase(word, "Ft") && state.pluralMark == "s") {
+        fix("Feet");
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+    } else if ((SameIgnoringCase(word, "BoardFt") || SameIgnoringCase(word, "CubicFt")
+                || SameIgnoringCase(word, "SquareFt")) && state.pluralMark == "s") {
+        fix(word.substr(0, word.size() - 2) + "Feet");
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+    } else if (SameIgnoringCase(word, "Ft")) {
+        word = "Foot";
+    } else if (SameIgnoringCase(word, "In")) {
+        if (state.pluralEnding.empty() && state.pluralMark.empty()) {
+            fix("Inch");
+        } else if (state.pluralEnding == "s" || state.pluralMark == "s") {
+            fix("Inches");
+            state.pluralMark.clear();
+            state.pluralEnding.clear();
+        }
+    } else if (EndsIgnoringCase(word, "MASS")) {
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+        state.wordFormFixed = 1;
+    } else if (SameIgnoringCase(word, "Lux")) {
+        fix("Lux");
+        state.pluralEnding.clear();
+    } else if (SameIgnoringCase(word, "Hertz") && state.pluralEnding == "s") {
+        fix("Hertz");
+        state.pluralEnding.clear();
+    } else if (SameIgnoringCase(word, "Century") && state.pluralEnding == "s") {
+        fix("Centuries");
+        state.pluralEnding.clear();
+    } else if (SameIgnoringCase(word, "Century") && number > 1) {
+        word = "Centuries";
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+        state.wordFormFixed = 0;
+    } else if (SameIgnoringCase(word, "Siemens") && state.pluralEnding == "s") {
+        fix("Siemens");
+        state.pluralEnding.clear();
+    }
+}
+
+} // namespace
+
+void ExpandPrefixName(std::string& prefixText)
+{
+    for (const PrefixName& prefix : kPrefixNames) {
+        if (prefixText == prefix.symbol) {
+            prefixText = prefix.longName;
+            return;
+        }
+    }
+}
+
+void WordUnitSpecifier(DialogueState& state, int row)
+{
+    const std::string& name = Tables().units[static_cast<std::size_t>(row)].name;
+    state.unitWord = name;
+    const double number = NumericPrefixValue(state.numberText);
+    if (!(number > 1)) {
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+    }
+    ApplyWordForms(state, number);
+    if (EndsInSibilant(name)) {
+        // Its final letter is its own: no plural s, and none to take away.
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+        if (state.perSign > 0) {
+            state.wordFormFixed = 1;
+        }
+    }
+    if (!state.pluralEnding.empty()) {
+        state.pluralMark = state.pluralEnding;
+    }
+
+    const std::string specifier = state.prefixText + state.unitWord;
+    if (state.side > 0) {
+        if (state.perSign > 0) {
+            state.whatWording = specifier + state.pluralMark + state.powerText;
+            state.sourceUnitText = state.whatWording;
+        } else {
+            state.sourceUnitText = state.whatWording + " PER " + specifier + state.powerText;
+        }
+        state.previousWhat = state.numberText + state.sourceUnitText;
+    } else if (state.perSign > 0) {
+        state.previousTo = specifier + state.pluralEnding + state.powerText;
+        state.toNumeratorWording = state.previousTo;
+    } else {
+        state.previousTo = state.toNumeratorWording + " PER " + specifier + state.powerText;
+    }
+
+    state.prefixText.clear();
+    state.unitWord.clear();
+    state.powerText.clear();
+    state.pluralEnding.clear();
+}
+
+void AdjustToWording(DialogueState& state)
+{
+    const double v = state.quantityValue;
+    std::string& to = state.previousTo;
+    if (SingleAboveOne(v)) {
+        state.toPluralMark = "s";
+        if (BeginsIgnoringCase(to, "CENTURY")) {
+            to.replace(0, 7, "Centuries");
+            state.toPluralMark.clear();
+            state.pluralMark.clear();
+            state.wordFormFixed = 1;
+        }
+        if (SameIgnoringCase(to, "INCH") || SameIgnoringCase(to, "IN")) {
+            to = "Inches";
+            state.toPluralMark.clear();
+            state.wordFormFixed = 1;
+        }
+    } else {
+        state.toPluralMark.clear();
+        if ((!(v > 1) || state.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
+            to = "Inch";
+        }
+    }
+
+    bool formed = false;
+    const auto form = [&](std::span<const WordingForm> forms) {
+        for (const WordingForm& f : forms) {
+            if (SameIgnoringCase(to, f.typed)) {
+                to = f.written;
+                formed = true;
+                return;
+            }
+        }
+    };
+    if (v > 1) {
+        if (BeginsIgnoringCase(to, "FOOT") && IsWordEnd(to, 4)) {
+            to.replace(0, 4, "Feet");
+            formed = true;
+        } else {
+            form(kPluralForms);
+            if (!formed && ((SameIgnoringCase(to, "IN") && state.toPluralMark == "s") || SameIgnoringCase(to, "INS"))) {
+                to = "Inches";
+                formed = true;
+            }
+        }
+    } else {
+        form(kSingularForms);
+    }
+    if (formed) {
+        state.toPluralMark.clear();
+        state.wordFormFixed = 1;
+    }
+}
+
+void FinishToWording(DialogueState& state)
+{
+    const double v = state.quantityValue;
+    std::string& to = state.previousTo;
+    // A wording without a numerator ("PER" alone, " PER Minute") has no word to put into the plural.
+    if (!state.toNumeratorWording.empty()) {
+        for (std::size_t i = 2; i <= to.size(); ++i) { // i is the 0-based place of position i + 1
+            if (!IsWordEnd(to, i)) {
+                continue;
+            }
+            const bool afterS = to[i - 1] == 's';
+            bool ends = true;
+            if (afterS && v > 1) {
+            } else if (afterS && state.wordFormFixed == 0) {
+                to.erase(i - 1, 1);
+            } else if (!(v > 1) && state.wordFormFixed == 1) {
+            } else if (!afterS && state.wordFormFixed == 0) {
+                to.insert(i, state.toPluralMark);
+            } else {
+                ends = false;
+            }
+            if (ends) {
+                state.toPluralMark.clear();
+                state.wordFormFixed = 0;
+                break;
+            }
+        }
+    }
+    state.wordFormFixed = 0;
+
+    // The TO line was typed on the row above the cursor; the result goes there.
+    const int row = std::max(1, ConsoleRow() - 1);
+    ConsoleLocate(row, 1, true, kBlockCursor);
+    ConsoleWrite(std::string(80, ' '));
+    ConsoleLocate(row, 1);
+
+    for (const WordingForm& leading : kLeadingNames) {
+        if (BeginsIgnoringCase(to, leading.typed)) {
+            std::size_t end = leading.typed.size();
+            while (!IsWordEnd(to, end)) {
+                ++end;
+            }
+            to.replace(0, end, leading.written);
+            break;
+        }
+    }
+}
 
 } // namespace kalvor

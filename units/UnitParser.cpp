@@ -1,5 +1,177 @@
 #include "units/UnitParser.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "console/Console.h"
+#include "convert/ConversionCore.h"
+#include "dialogue/CycleControl.h"
+#include "format/NumberText.h"
+#include "units/ResultWording.h"
+#include "units/UnitLookup.h"
+#include "units/UnitNormalization.h"
+#include "units/UnitTables.h"
+#include "units/UnitWordText.h"
+
 namespace kalvor {
+
+namespace {
+
+// Unit names whose final S is their own, not a plural ending.
+constexpr std::string_view kOwnFinalS[] = {"STOKES", "EMURES", "ESURES"};
+
+// Plurals of AU, BTU and BU, whose ending US would otherwise keep the S.
+constexpr std::string_view kPluralsEndingInUs[] = {"AUS", "BTUS", "BUS"};
+
+// Plurals of unit names ending in IE: only their S is a plural ending.
+constexpr std::string_view kPluralsOfIe[] = {"CALORIES", "CURIES"};
+
+template <std::size_t N>
+bool EndsInOneOf(std::string_view word, const std::string_view (&ends)[N])
+{
+    return std::any_of(std::begin(ends), std::end(ends), [&](std::string_view end) { return EndsIgnoringCase(word, end); });
+}
+
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
+{
+    return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return SameIgnoringCase(word, w); });
+}
+
+// Raises EndCycle after a message; the cycle starts again with its header.
+[[noreturn]] void EndCycleAfterMessage(DialogueState& state)
+{
+    state.repeatMark = true;
+    throw EndCycle();
+}
+
+// Splits off the power term ("^2") and reads the power; 0, empty or not a
+// number is refused.
+void ReadPowerTerm(DialogueState& state, std::string& word)
+{
+    const std::size_t caret = word.find('^');
+    if (caret == std::string::npos) {
+        return;
+    }
+    state.powerText = word.substr(caret);
+    state.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
+    if (state.power == 0) {
+        ConsoleWriteLine("Power error in term `" + word + "'");
+        state.effectivelyExact = false;
+        EndCycleAfterMessage(state);
+    }
+    word.erase(caret);
+}
+
+// The plural follows the typed number, not the typed word.
+void MarkPlural(DialogueState& state)
+{
+    if (NumericPrefixValue(state.numberText) > 1) {
+        state.pluralMark = "s";
+    } else {
+        state.pluralMark.clear();
+        state.pluralEnding.clear();
+    }
+}
+
+// Takes a plural ending off the word, unless the S belongs to the name.
+void RemovePluralEnding(DialogueState& state, std::string& word)
+{
+    if (!word.empty() && word.back() == '.') {
+        word.pop_back();
+    }
+    if (EndsIgnoringCase(word, "AUSSES")) {
+        state.pluralEnding = "es";
+        word.resize(word.size() - 2);
+        return;
+    }
+    const bool endsInS = EndsIgnoringCase(word, "S") && word.size() > 1;
+    const bool keepsS = EndsIgnoringCase(word, "SS") || EndsInOneOf(word, kOwnFinalS)
+                        || (EndsIgnoringCase(word, "US") && !IsOneOf(word, kPluralsEndingInUs));
+    if (endsInS && !keepsS) {
+        state.pluralEnding = "s";
+        word.pop_back();
+    }
+}
+
+// Whole-word spellings first, then the plural endings.
+void ApplyWordForms(DialogueState& state, std::string& word)
+{
+    if (BeginsIgnoringCase(word, "HERTZ")) {
+        word = "Hertz";
+    } else if (BeginsIgnoringCase(word, "LUX")) {
+        word = "Lux";
+    } else if (SameIgnoringCase(word, "OC") || SameIgnoringCase(word, "OCS")
+               || BeginsIgnoringCase(word, "OTHERCURRENC")) {
+        word = "OtherCurrency";
+    } else if (BeginsIgnoringCase(word, "SIEMEN")) {
+        word = "Siemens";
+    } else if (EndsIgnoringCase(word, "CHES")) {
+        word.resize(word.size() - 2);
+        state.pluralMark = "s";
+        return;
+    } else if (EndsIgnoringCase(word, "IES") && !EndsInOneOf(word, kPluralsOfIe)) {
+        word.replace(word.size() - 3, 3, "y");
+    } else {
+        RemovePluralEnding(state, word);
+        return;
+    }
+    state.pluralMark.clear();
+}
+
+// Resolves one word into prefixes and a unit row and applies it.
+void ResolveWord(DialogueState& state)
+{
+    std::string& word = state.unitToken;
+    const UnitTables& tables = Tables();
+    while (true) {
+        MarkPlural(state);
+        ApplyWordForms(state, word);
+        NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency);
+        if (const auto row = LookupUnit(word)) {
+            WordUnitSpecifier(state, *row);
+            ApplyUnitSpecifier(state, *row, state.prefixProduct, state.power * state.perSign * state.side);
+            state.powerText.clear();
+            return;
+        }
+        const auto prefix = LookupPrefix(word);
+        if (!prefix) {
+            ReportUndefinedUnit(word, state.inputLine);
+            EndCycleAfterMessage(state);
+        }
+        const PrefixRow& row = tables.prefixes[static_cast<std::size_t>(*prefix)];
+        state.prefixProduct *= row.value;
+        word.erase(0, std::min(word.size(), static_cast<std::size_t>(row.length)));
+        state.prefixText = row.name;
+        ExpandPrefixName(state.prefixText);
+    }
+}
+
+} // namespace
+
+void ParseUnitSpecification(DialogueState& state)
+{
+    state.perSign = 1;
+    while (true) {
+        const std::size_t start = state.inputLine.find_first_not_of(' ');
+        if (start == std::string::npos) {
+            state.inputLine.clear();
+            return;
+        }
+        const std::size_t blank = state.inputLine.find(' ', start);
+        std::string word = state.inputLine.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+        state.inputLine.erase(0, blank == std::string::npos ? state.inputLine.size() : blank);
+        state.prefixProduct = 1;
+        state.power = 1;
+        if (SameIgnoringCase(word, "PER")) {
+            state.perSign = -1;
+            continue;
+        }
+        ReadPowerTerm(state, word);
+        state.unitToken = std::move(word);
+        ResolveWord(state);
+    }
+}
 
 } // namespace kalvor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+// Unit words are compared without regard to case, folding a to z only.
+
+inline char UpperLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline std::string UpperText(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        c = UpperLetter(c);
+    }
+    return upper;
+}
+
+inline bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperLetter(a[i]) != UpperLetter(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline bool BeginsIgnoringCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() && SameIgnoringCase(text.substr(0, start.size()), start);
+}
+
+inline bool EndsIgnoringCase(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && SameIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+} // namespace kalvor
