@@ -20,8 +20,8 @@ struct UnitTables {
 
 // Reads a unit data stream into tables, writing the exchange rate into the
 // currency rows (CanDollar, OtherCurrency: the rate; CanCent: 100 times it).
-// A stream that is cut short, has a bad number or bounds beyond the
-// capacities throws std::invalid_argument naming the fault.
+// A stream that is cut short, has a bad item, a dimension bound other than 6
+// or prefix and unit bounds beyond the capacities throws std::invalid_argument.
 UnitTables ReadUnitTables(std::string_view stream, double exchangeRate);
 
 // Loads the built-in stream into the program's tables.
