@@ -1,6 +1,5 @@
 #include "convert/ExchangeRate.h"
 
-#include <cmath>
 #include <string>
 
 #include "console/Console.h"
@@ -44,9 +43,12 @@ void AskExchangeRate(DialogueState& state)
     if (answer == "/" || answer == "\\") {
         ExitProgram();
     }
-    // A number too large for a double is no rate either: it gets the default.
-    const double typed = NumericPrefixValue(answer);
-    state.exchangeRate = std::isfinite(typed) ? typed : 0;
+    try {
+        state.exchangeRate = NumericPrefixValue(answer);
+    } catch (const ArithmeticFault&) {
+        // A number too large for a double is no rate either: it gets the default.
+        state.exchangeRate = 0;
+    }
 
     ConsoleLocate(kTitleLastRow, 1);
     ConsoleWrite("   D) Type ");
