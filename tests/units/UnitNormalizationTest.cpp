@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "support/ConsoleFixture.h"
+#include "units/UnitNormalization.h"
+
+namespace kalvor {
+namespace {
+
+struct Normalized {
+    std::string word;
+    std::string pluralEnding;
+    std::int16_t wordFormFixed = 0;
+    std::int16_t isCurrency = 0;
+};
+
+// Every case starts with the plural ending "x", so that both emptying and
+// setting it show.
+Normalized Normalize(const std::string& typed)
+{
+    Normalized result{typed, "x", 0, 0};
+    NormalizeUnitName(result.word, result.pluralEnding, result.wordFormFixed, result.isCurrency);
+    return result;
+}
+
+struct NormalizationCase {
+    const char* typed;
+    const char* word;
+    const char* pluralEnding = "x";
+    int wordFormFixed = 0;
+    int isCurrency = 0;
+};
+
+void PrintTo(const NormalizationCase& c, std::ostream* os) { *os << c.typed; }
+
+class Normalization : public ::testing::TestWithParam<NormalizationCase> {};
+
+TEST_P(Normalization, RewritesToTheTableSpelling)
+{
+    const NormalizationCase& c = GetParam();
+    const Normalized result = Normalize(c.typed);
+    EXPECT_EQ(result.word, c.word);
+    EXPECT_EQ(result.pluralEnding, c.pluralEnding);
+    EXPECT_EQ(result.wordFormFixed, c.wordFormFixed);
+    EXPECT_EQ(result.isCurrency, c.isCurrency);
+}
+
+INSTANTIATE_TEST_SUITE_P(QualifiersAndAffixes, Normalization, ::testing::Values(
+    NormalizationCase{"US_GAL", "UsGallon"},
+    NormalizationCase{"USGAL", "UsGallon"},
+    NormalizationCase{"GALUS", "UsGallon"},
+    NormalizationCase{"AMERICANGALLON", "UsGALLON"},
+    NormalizationCase{"USA_GALLON", "UsGALLON"},
+    NormalizationCase{"U.S.A.GALLON", "UsGALLON"},
+    NormalizationCase{"GALLONUSA", "UsGALLON"},
+    NormalizationCase{"CANADIANGALLON", "CanGALLON"},
+    NormalizationCase{"BRITISHGALLON", "UkGALLON"},
+    NormalizationCase{"GALLONUK", "UkGALLON"},
+    NormalizationCase{"IMPGAL", "UkGallon", "s"},
+    NormalizationCase{"ukgal", "UkGallon", "s"},
+    NormalizationCase{"BRITISHTHERMALUNIT", "BRITISHTHERMALUNIT"},
+    NormalizationCase{"MEANSOLARDAY", "MeanSolarDAY"},
+    NormalizationCase{"AVERAGECALMO", "MeanCalendarMonth"},
+    NormalizationCase{"AVCALMO", "MeanCalendarMonth"},
+    NormalizationCase{"CALMOAV", "MeanCalendarMonth"},
+    NormalizationCase{"GREGYR", "GregorianYear"},
+    NormalizationCase{"___", ""},
+    NormalizationCase{"FURLONG", "FURLONG"}));
+
+INSTANTIATE_TEST_SUITE_P(WordForms, Normalization, ::testing::Values(
+    NormalizationCase{"SIDEREALHR", "SiderealHour"},
+    NormalizationCase{"SIDHR", "SiderealHour"},
+    NormalizationCase{"HOURSIDEREAL", "SiderealHOUR"},
+    NormalizationCase{"FEET", "Ft", "", 1},
+    NormalizationCase{"foot", "Ft", "", 1},
+    NormalizationCase{"ACREFOOT", "ACREFt", "", 1},
+    NormalizationCase{"MIN", "Minute"},
+    NormalizationCase{"MINUTE", "Minute"},
+    NormalizationCase{"MINUTES", "Minute"},
+    NormalizationCase{"ARCMIN", "ARCMinute"},
+    // HOUR at the start skips the rules up to INCH, HOURS among them.
+    NormalizationCase{"HOURS", "HourS"},
+    NormalizationCase{"SQFT", "SquareFT"},
+    NormalizationCase{"SQUAREFT", "SquareFT"},
+    NormalizationCase{"CUFT", "CubicFT"},
+    NormalizationCase{"CUP", "CanCup", ""},
+    NormalizationCase{"TROYLB", "TROYPound"}));
+
+INSTANTIATE_TEST_SUITE_P(Aliases, Normalization, ::testing::Values(
+    NormalizationCase{"KG", "KiloGram"},
+    NormalizationCase{"$", "UsDollar", "x", 0, 1},
+    NormalizationCase{"|", "UsCent", "s", 0, 1},
+    NormalizationCase{"CAN$", "CanDollar", "x", 0, 1},
+    NormalizationCase{"$CAN", "CanDollar", "x", 0, 1},
+    NormalizationCase{"CENT", "CanCent", "x", 0, 1},
+    NormalizationCase{"OTHERCURRENCIES", "OtherCurrency", "", 0, 1},
+    NormalizationCase{"POUNDSPERSQINCH", "PSI"},
+    NormalizationCase{"12cFaraday", "Carbon12Faraday"},
+    NormalizationCase{"faraday12", "Carbon12Faraday"},
+    NormalizationCase{"FARADAY_", "Carbon12Faraday"},
+    NormalizationCase{"KILOFARADAY", "KILOFARADAY"},
+    NormalizationCase{"HZ", "Hertz", "", 1},
+    NormalizationCase{"GAUSS", "GAUSS", "", 1},
+    NormalizationCase{"EsuRes", "EsuRes", "", 1}));
+
+// Unit names that the affix and word-form rules would break, and spellings
+// that would otherwise name nothing or a wrong unit.
+INSTANTIATE_TEST_SUITE_P(KeptNames, Normalization, ::testing::Values(
+    NormalizationCase{"MOLE", "MOLE"},
+    NormalizationCase{"Mol", "Mole"},
+    NormalizationCase{"PARSEC", "PARSEC"},
+    NormalizationCase{"SECTION", "SECTION"},
+    NormalizationCase{"STILB", "STILB"},
+    NormalizationCase{"CUNIT", "CUNIT"},
+    NormalizationCase{"CURIE", "CURIE"},
+    NormalizationCase{"DYNE", "DYNE"},
+    NormalizationCase{"LAMBDA", "LAMBDA"},
+    NormalizationCase{"APGR", "Grain"},
+    NormalizationCase{"DOLLARSCAN", "CanDollar", "s", 0, 1},
+    NormalizationCase{"CENTSCAN", "CanCent", "s", 0, 1},
+    NormalizationCase{"CHAINGUNTER", "Gunter'sChain"},
+    NormalizationCase{"CHAINRAMDEN", "Ramden'sChain"},
+    NormalizationCase{"LBF", "PoundForce"},
+    NormalizationCase{"PASEC", "PascalSecond"}));
+
+class NormalizationQuestion : public ConsoleFixture {};
+
+struct QuestionCase {
+    const char* word;
+    const char* key;
+    const char* unit;
+};
+
+TEST_F(NormalizationQuestion, TheKeyChoosesTheUnit)
+{
+    const QuestionCase cases[] = {
+        {"FARADAY", "P", "PhysicalFaraday"}, {"faraday", "c", "ChemicalFaraday"},
+        {"FARADAY", "\r", "Carbon12Faraday"}, {"FARADAY", "1", "Carbon12Faraday"},
+        {"FARADAY", "X", "Carbon12Faraday"}, {"GAMMA", "C", "MagneticGamma"},
+        {"Gamma", "S", "MassGamma"}, {"CHAIN", "R", "Ramden'sChain"},
+        {"CHAIN", "G", "Gunter'sChain"},
+    };
+    for (const QuestionCase& c : cases) {
+        backend.PressKey(c.key);
+        const Normalized result = Normalize(c.word);
+        EXPECT_EQ(result.word, c.unit) << c.word << " answered " << c.key;
+        EXPECT_EQ(result.pluralEnding, "x") << "the question returns at once";
+    }
+}
+
+TEST_F(NormalizationQuestion, LeavesTheQuestionOnItsRowInBrightWhite)
+{
+    ConsoleLocate(5, 1);
+    backend.PressKey("P");
+    Normalize("FARADAY");
+    EXPECT_EQ(ScreenRowText(5), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
+    EXPECT_EQ(ScreenForeground(5, 1), 15);
+    EXPECT_EQ(ScreenForeground(5, 80), 15) << "padded to 80 characters";
+    EXPECT_EQ(ScreenBackground(5, 1), 1);
+    EXPECT_EQ(ConsoleRow(), 5);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(ConsoleScreen().foreground, 14);
+
+    ConsoleLocate(7, 1);
+    backend.PressKey("R");
+    Normalize("CHAIN");
+    EXPECT_EQ(ScreenRowText(7), "Based on Gunter's (surveyor)│Ramden's (engineer) (G│R)? G");
+    EXPECT_EQ(ScreenForeground(7, 78), 15);
+    EXPECT_EQ(ScreenForeground(7, 79), 14) << "the CHAIN line is 78 characters";
+}
+
+TEST_F(NormalizationQuestion, AnUnansweredQuestionEndsWithTheInput)
+{
+    EXPECT_THROW(Normalize("GAMMA"), EndOfInput);
+}
+
+} // namespace
+} // namespace kalvor
