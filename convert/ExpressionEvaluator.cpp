@@ -1,5 +1,178 @@
 #include "convert/ExpressionEvaluator.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "console/Console.h"
+#include "format/ArithmeticFault.h"
+#include "format/NumberText.h"
+
 namespace kalvor {
+
+namespace {
+
+constexpr std::string_view kClosingBrackets = ")]}";
+constexpr std::string_view kAllBrackets = "([{)]}";
+
+// Characters after a one-character operator that belong to the number just
+// read ("2/-4", "2*.5") or are stray and ignored ("2**3").
+constexpr std::string_view kSkippedAfterOperator = "*+,-./";
+
+void ShowPairingError()
+{
+    ConsoleWriteLine("ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
+}
+
+char OpeningFor(char closing)
+{
+    return closing == ')' ? '(' : closing == ']' ? '[' : '{';
+}
+
+double Power(double base, double exponent)
+{
+    if (base < 0 && exponent != std::floor(exponent)) {
+        throw ArithmeticFault();
+    }
+    return CheckedResult(std::pow(base, exponent));
+}
+
+double Divided(double dividend, double divisor)
+{
+    if (divisor == 0) {
+        throw ArithmeticFault();
+    }
+    return CheckedResult(dividend / divisor);
+}
+
+std::int32_t ToInt32(double value)
+{
+    const double rounded = RoundToInteger(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+          rounded <= std::numeric_limits<std::int32_t>::max())) {
+        throw ArithmeticFault();
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+double IntegerQuotient(double dividend, double divisor)
+{
+    const std::int64_t a = ToInt32(dividend);
+    const std::int64_t b = ToInt32(divisor);
+    if (b == 0) {
+        throw ArithmeticFault();
+    }
+    // The one quotient that leaves 32 bits is the minimum divided by -1.
+    return static_cast<double>(ToInt32(static_cast<double>(a / b)));
+}
+
+// The number read from position `from` (0-based) on, 0 past the end.
+double NumberFrom(const std::string& text, std::size_t from)
+{
+    return from < text.size() ? NumericPrefixValue(std::string_view(text).substr(from)) : 0;
+}
+
+// Applies every operator of t from left to right to acc, starting at the
+// second character and stopping at the first blank. Exponent letters E are
+// rewritten to D in t.
+double OperatorScan(std::string& t, double acc)
+{
+    std::size_t k = 1;
+    while (k < t.size() && t[k] != ' ') {
+        const char c = t[k];
+        const char next = k + 1 < t.size() ? t[k + 1] : '\0';
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            if (c == 'E' || c == 'e') {
+                t[k] = 'D';
+            }
+            // The letter's sign or first digit is passed over, never a blank:
+            // the unit part stays out of reach.
+            k += next == ' ' ? 1 : 2;
+            continue;
+        }
+        const bool twoCharacter = (c == '^' || c == '*') && (next == '+' || next == '-');
+        if (twoCharacter) {
+            const double v = NumberFrom(t, k + 2) * (next == '-' ? -1 : 1);
+            acc = c == '^' ? Power(acc, v) : CheckedResult(acc * v);
+            k += 2;
+            continue;
+        }
+        if (std::string_view("^*/\\+-").find(c) == std::string_view::npos) {
+            ++k;
+            continue;
+        }
+        const double v = NumberFrom(t, k + 1);
+        switch (c) {
+        case '^': acc = Power(acc, v); break;
+        case '*': acc = CheckedResult(acc * v); break;
+        case '/': acc = Divided(acc, v); break;
+        case '\\': acc = IntegerQuotient(acc, v); break;
+        case '+': acc = CheckedResult(acc + v); break;
+        default: acc = CheckedResult(acc - v); break;
+        }
+        k += kSkippedAfterOperator.find(next) == std::string_view::npos ? 1 : 2;
+    }
+    return acc;
+}
+
+enum class Resolution { Resolved, NoneLeft, Unpaired };
+
+// Replaces the first bracket pair that closes (from the second character on)
+// by the text of its value.
+Resolution ResolveFirstBracket(std::string& line)
+{
+    for (std::size_t p = 1; p < line.size(); ++p) {
+        if (kClosingBrackets.find(line[p]) == std::string_view::npos || p < 2) {
+            continue;
+        }
+        const char opening = OpeningFor(line[p]);
+        std::size_t q = p - 2;
+        while (line[q] != opening) {
+            if (q == 0) {
+                return Resolution::Unpaired;
+            }
+            --q;
+        }
+        std::string inner;
+        for (std::size_t i = q + 1; i < p; ++i) {
+            if (line[i] != ' ') {
+                inner += line[i];
+            }
+        }
+        const double value = OperatorScan(inner, NumericPrefixValue(inner));
+        const std::string text = NumberText(value);
+        line = line.substr(0, q) + (text.front() == ' ' ? text.substr(1) : text) + line.substr(p + 1);
+        return Resolution::Resolved;
+    }
+    return Resolution::NoneLeft;
+}
+
+} // namespace
+
+void EvaluateExpression(std::string& line, double& quantityValue)
+{
+    for (;;) {
+        quantityValue = NumericPrefixValue(line);
+        const Resolution resolution = ResolveFirstBracket(line);
+        if (resolution == Resolution::NoneLeft) {
+            break;
+        }
+        if (resolution == Resolution::Unpaired) {
+            ShowPairingError();
+            quantityValue = 0;
+            return;
+        }
+    }
+    if (line.find_first_of(kAllBrackets) != std::string::npos) {
+        ShowPairingError();
+        quantityValue = 0;
+        return;
+    }
+    quantityValue = OperatorScan(line, NumericPrefixValue(line));
+    if (quantityValue == 0) {
+        quantityValue = NumericPrefixValue(line);
+    }
+}
 
 } // namespace kalvor

@@ -1,5 +1,48 @@
 #include "convert/QuantityInput.h"
 
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "convert/ExpressionEvaluator.h"
+#include "units/UnitParser.h"
+
 namespace kalvor {
+
+std::string FilterNumberPart(std::string_view text, std::string_view allowed)
+{
+    std::string kept;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') {
+            kept += text.substr(i);
+            break;
+        }
+        if (allowed.find(text[i]) != std::string_view::npos) {
+            kept += text[i];
+        }
+    }
+    return kept;
+}
+
+QuantityOutcome ReadQuantityNumber(DialogueState& state)
+{
+    if (!state.inputLine.empty() && state.inputLine.front() == '-') {
+        ConsoleWriteLine("Negative sign not supported except concerning temperatures!");
+        state.previousWhat = state.lastConvertedWhat;
+        return QuantityOutcome::RefusedMinus;
+    }
+    EvaluateExpression(state.inputLine, state.quantityValue);
+    if (state.quantityValue == 0) {
+        ConsoleWriteLine(Cp437FromUtf8(
+            "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,"));
+        ConsoleWriteLine("or a proper arithmetic expression with correctly paired () parentheses.");
+        ConsoleWriteLine("Then, a SPACE.  Then, the unit specification.");
+        state.repeatMark = true;
+        return QuantityOutcome::RefusedZero;
+    }
+    const std::size_t blank = state.inputLine.find(' ');
+    state.inputLine = blank == std::string::npos ? std::string() : state.inputLine.substr(blank + 1);
+    state.side = 1;
+    ParseUnitSpecification(state);
+    return QuantityOutcome::Accepted;
+}
 
 } // namespace kalvor

@@ -1,0 +1,114 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "convert/QuantityInput.h"
+#include "dialogue/DialogueState.h"
+#include "support/ConsoleFixture.h"
+#include "units/UnitTables.h"
+
+namespace kalvor {
+namespace {
+
+TEST(FilterNumberPart, CleansOnlyTheNumberPart)
+{
+    const struct {
+        const char* text;
+        const char* filtered;
+    } cases[] = {
+        {"1,000 FEET", "1000 FEET"},
+        {"$5 US$", "5 US$"},
+        {"62MPH", "62"},
+        {"5x FEET", "5 FEET"},
+        {"3yd METRE", "3d METRE"},
+        {"2*3.5 FEET^3", "2*3.5 FEET^3"},
+        {"{[(0123456789.dDeE^*/\\+-)]}? x,y", "{[(0123456789.dDeE^*/\\+-)]}? x,y"},
+        {"? watts", "? watts"},
+        {" 5 FEET", " 5 FEET"},
+        {"a,b", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FilterNumberPart(c.text, kNumberCharacters), c.filtered) << c.text;
+    }
+}
+
+const std::string kZeroHint[] = {
+    "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
+    "or a proper arithmetic expression with correctly paired () parentheses.",
+    "Then, a SPACE.  Then, the unit specification.",
+};
+
+class QuantityInput : public ConsoleFixture {
+protected:
+    QuantityOutcome Read(const std::string& line)
+    {
+        state.inputLine = line;
+        return ReadQuantityNumber(state);
+    }
+
+    DialogueState state;
+};
+
+TEST_F(QuantityInput, LeadingMinusIsRefusedAndTheLastConversionOffered)
+{
+    state.previousWhat = "-5 FEET";
+    state.lastConvertedWhat = "62 Miles PER Hour";
+    EXPECT_EQ(Read("-5 FEET"), QuantityOutcome::RefusedMinus);
+    EXPECT_EQ(ScreenRowText(1), "Negative sign not supported except concerning temperatures!");
+    EXPECT_EQ(ScreenRowText(2), "");
+    EXPECT_EQ(state.previousWhat, "62 Miles PER Hour");
+    EXPECT_FALSE(state.repeatMark);
+}
+
+TEST_F(QuantityInput, ZeroOrMissingNumberIsRefusedWithThreeLines)
+{
+    for (const char* line : {"0 FEET", "0.0 FEET", "*5 FEET", "(0) FEET", "? FEET"}) {
+        ConsoleClear();
+        state.repeatMark = false;
+        EXPECT_EQ(Read(line), QuantityOutcome::RefusedZero) << line;
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(ScreenRowText(row + 1), kZeroHint[row]) << line;
+        }
+        EXPECT_EQ(ConsoleRow(), 4);
+        EXPECT_TRUE(state.repeatMark);
+    }
+}
+
+TEST_F(QuantityInput, UnpairedBracketsShowBothMessages)
+{
+    EXPECT_EQ(Read("2*(3 FEET"), QuantityOutcome::RefusedZero);
+    EXPECT_EQ(ScreenRowText(1), "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
+    EXPECT_EQ(ScreenRowText(2), kZeroHint[0]);
+    EXPECT_EQ(ScreenRowText(4), kZeroHint[2]);
+}
+
+TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
+{
+    LoadUnitTables(1.344);
+    const struct {
+        const char* line;
+        double feet;
+    } cases[] = {
+        {"( 1 + 2 ) FEET", 3},
+        {"(0-5) FEET", -5},
+        {"+5 FEET", 5},
+        {"2-2 FEET", 2},
+        {"1000 FEET", 1000},
+    };
+    for (const auto& c : cases) {
+        state.accumulatedVector = {};
+        state.side = 0;
+        EXPECT_EQ(Read(c.line), QuantityOutcome::Accepted) << c.line;
+        EXPECT_DOUBLE_EQ(state.quantityValue, c.feet * 0.3048) << c.line;
+        EXPECT_EQ(state.side, 1);
+        EXPECT_EQ(state.accumulatedVector[0], 1) << c.line;
+        EXPECT_EQ(state.inputLine, "") << c.line;
+    }
+    EXPECT_EQ(ScreenRowText(1), "");
+}
+
+} // namespace
+} // namespace kalvor
