@@ -375,7 +375,7 @@ TEST_F(LoadedTables, ListedFactorsAsWritten)
     {"Poise", "10.0"},
     {"Kilohm", "1D-3"},
     {"Megohm", "1D-6"},
-        // written out in the stream though the worked example only quotes them
+        // quoted with the worked examples, and written in the stream as quoted
         {"Mile", "6.21371192237333969617434184363D-4"},
         {"Hour", "2.77777777777777777777777777778D-4"},
         {"Hectare", "1.D-4"},
