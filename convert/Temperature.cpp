@@ -1,5 +1,235 @@
 #include "convert/Temperature.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "dialogue/CycleControl.h"
+#include "format/ArithmeticFault.h"
+#include "format/NumberText.h"
+
 namespace kalvor {
+
+namespace {
+
+constexpr double kKelvinAtZeroCelsius = 273.15;
+constexpr double kDegreesPerKelvin = 1.8;
+constexpr double kFahrenheitAtZeroCelsius = 32;
+
+constexpr int kDecimals = 4;
+constexpr std::size_t kSignedWidth = 23;
+constexpr std::size_t kIntegerPositions = 17; // 13 digits and their commas
+
+struct TemperatureValues {
+    double kelvin = 0;
+    double celsius = 0;
+    double fahrenheit = 0;
+    double rankine = 0;
+};
+
+const TemperatureValues kAbsoluteZero{0, -273.15, -459.67, 0};
+
+// Each formula uses the values worked out before it, in the order shown.
+TemperatureValues DerivedValues(TemperatureScale scale, double typed)
+{
+    TemperatureValues v;
+    switch (scale) {
+    case TemperatureScale::Kelvin:
+        v.kelvin = typed;
+        v.celsius = v.kelvin - kKelvinAtZeroCelsius;
+        v.fahrenheit = v.celsius * kDegreesPerKelvin + kFahrenheitAtZeroCelsius;
+        v.rankine = v.kelvin * kDegreesPerKelvin;
+        break;
+    case TemperatureScale::Celsius:
+        v.celsius = typed;
+        v.fahrenheit = v.celsius * kDegreesPerKelvin + kFahrenheitAtZeroCelsius;
+        v.kelvin = v.celsius + kKelvinAtZeroCelsius;
+        v.rankine = v.kelvin * kDegreesPerKelvin;
+        break;
+    case TemperatureScale::Fahrenheit:
+        v.fahrenheit = typed;
+        v.celsius = (v.fahrenheit - kFahrenheitAtZeroCelsius) / kDegreesPerKelvin;
+        v.kelvin = v.celsius + kKelvinAtZeroCelsius;
+        v.rankine = v.kelvin * kDegreesPerKelvin;
+        break;
+    case TemperatureScale::Rankine:
+        v.rankine = typed;
+        v.celsius = v.rankine / kDegreesPerKelvin - kKelvinAtZeroCelsius;
+        v.fahrenheit = v.celsius * kDegreesPerKelvin + kFahrenheitAtZeroCelsius;
+        v.kelvin = v.celsius + kKelvinAtZeroCelsius;
+        break;
+    }
+    CheckedResult(v.kelvin);
+    CheckedResult(v.celsius);
+    CheckedResult(v.fahrenheit);
+    CheckedResult(v.rankine);
+    return v;
+}
+
+// The magnitude's integer digits and four decimals, rounded half away from
+// zero on the exact decimal expansion (1100 decimals hold every double).
+void RoundedDigits(double magnitude, std::string& integerDigits, std::string& decimals)
+{
+    char buffer[1500];
+    std::snprintf(buffer, sizeof buffer, "%.1100f", magnitude);
+    std::string digits(buffer);
+    const std::size_t point = digits.find('.');
+    const bool roundUp = digits[point + kDecimals + 1] >= '5';
+    digits = digits.substr(0, point) + digits.substr(point + 1, kDecimals);
+    if (roundUp) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    integerDigits = digits.substr(0, digits.size() - kDecimals);
+    decimals = digits.substr(digits.size() - kDecimals);
+}
+
+std::string GroupedWithCommas(const std::string& digits)
+{
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// "+################,.####": the sign in front of the first digit, right
+// aligned; a value with more integer digits than fit is marked with %.
+std::string SignedPattern(double value)
+{
+    std::string integerDigits;
+    std::string decimals;
+    RoundedDigits(std::fabs(value), integerDigits, decimals);
+    const std::string integerPart = GroupedWithCommas(integerDigits);
+    const std::string text = (value < 0 ? "-" : "+") + integerPart + "." + decimals;
+    if (integerPart.size() > kIntegerPositions) {
+        return "%" + text;
+    }
+    return std::string(kSignedWidth - text.size(), ' ') + text;
+}
+
+// "################,.####", used only for an exact 0.
+std::string UnsignedZero()
+{
+    return std::string(16, ' ') + "0.0000";
+}
+
+// Kelvin and Rankine write an exact 0 unsigned; Celsius and Fahrenheit never do.
+std::string ValueText(double value, bool unsignedWhenZero)
+{
+    return (unsignedWhenZero && value == 0) ? UnsignedZero() : SignedPattern(value);
+}
+
+struct ScaleLine {
+    TemperatureScale scale;
+    const char* unitText;
+};
+
+struct ScreenLayout {
+    const char* heading;
+    ScaleLine lines[3];
+};
+
+const ScreenLayout& LayoutOf(TemperatureScale scale)
+{
+    static const ScreenLayout kKelvin{"  KELVIN(s):",
+                                      {{TemperatureScale::Celsius, " °C, (degree(s) CELSIUS),"},
+                                       {TemperatureScale::Fahrenheit, " °F, (degree(s) FAHRENHEIT),"},
+                                       {TemperatureScale::Rankine, " RANKINE(s)."}}};
+    static const ScreenLayout kCelsius{" °C, (degree(s) CELSIUS):",
+                                       {{TemperatureScale::Fahrenheit, " °F, (degree(s) FAHRENHEIT),"},
+                                        {TemperatureScale::Kelvin, " KELVIN(s),"},
+                                        {TemperatureScale::Rankine, " RANKINE(s)."}}};
+    static const ScreenLayout kFahrenheit{" °F, (degree(s) FAHRENHEIT):",
+                                          {{TemperatureScale::Celsius, " °C, (degree(s) CELSIUS),"},
+                                           {TemperatureScale::Kelvin, " KELVIN(s),"},
+                                           {TemperatureScale::Rankine, " RANKINE(s)."}}};
+    static const ScreenLayout kRankine{"  RANKINE(s):",
+                                       {{TemperatureScale::Celsius, " °C, (degree(s) CELSIUS),"},
+                                        {TemperatureScale::Fahrenheit, " °F, (degree(s) FAHRENHEIT),"},
+                                        {TemperatureScale::Kelvin, " KELVIN(s)."}}};
+    switch (scale) {
+    case TemperatureScale::Kelvin: return kKelvin;
+    case TemperatureScale::Celsius: return kCelsius;
+    case TemperatureScale::Fahrenheit: return kFahrenheit;
+    default: return kRankine;
+    }
+}
+
+double ValueOf(const TemperatureValues& values, TemperatureScale scale)
+{
+    switch (scale) {
+    case TemperatureScale::Kelvin: return values.kelvin;
+    case TemperatureScale::Celsius: return values.celsius;
+    case TemperatureScale::Fahrenheit: return values.fahrenheit;
+    default: return values.rankine;
+    }
+}
+
+double AbsoluteZeroOf(TemperatureScale scale)
+{
+    return ValueOf(kAbsoluteZero, scale);
+}
+
+bool IsAbsoluteScale(TemperatureScale scale)
+{
+    return scale == TemperatureScale::Kelvin || scale == TemperatureScale::Rankine;
+}
+
+void ShowBelowAbsoluteZero()
+{
+    ConsoleWriteLine(Cp437FromUtf8("BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),"));
+    ConsoleWriteLine(Cp437FromUtf8("                  (                -459.67 °F, exactly),"));
+    ConsoleWriteLine("                  (                 0       Kelvin).");
+    ConsoleWriteLine("                  (                 0       Rankine).");
+}
+
+void ShowScreen(TemperatureScale scale, double typed)
+{
+    const bool atAbsoluteZero = typed == AbsoluteZeroOf(scale);
+    const TemperatureValues values = atAbsoluteZero ? kAbsoluteZero : DerivedValues(scale, typed);
+    const ScreenLayout& layout = LayoutOf(scale);
+    ConsoleWriteLine("A TEMPERATURE of  " + ValueText(typed, true) + Cp437FromUtf8(layout.heading));
+    for (const ScaleLine& line : layout.lines) {
+        const bool withoutEquals = scale == TemperatureScale::Kelvin && line.scale == TemperatureScale::Rankine;
+        const std::string leadIn = withoutEquals ? std::string(18, ' ') : std::string(17, ' ') + "=";
+        const std::string mark = atAbsoluteZero ? "" : Cp437FromUtf8("±");
+        ConsoleWriteLine(leadIn + ValueText(ValueOf(values, line.scale), IsAbsoluteScale(line.scale)) + mark +
+                         Cp437FromUtf8(line.unitText));
+    }
+    if (atAbsoluteZero) {
+        ConsoleWriteLine(std::string(32, ' ') + "THIS IS ABSOLUTE `0'");
+    }
+}
+
+} // namespace
+
+void ShowTemperature(DialogueState& state, TemperatureScale scale)
+{
+    const double typed = NumericPrefixValue(state.inputLine);
+    state.quantityValue = typed;
+    if (typed < AbsoluteZeroOf(scale)) {
+        ShowBelowAbsoluteZero();
+    } else {
+        ShowScreen(scale, typed);
+    }
+    state.inputLine.clear();
+    state.quantityValue = 0;
+    state.effectivelyExact = false;
+    state.repeatMark = true;
+    throw EndCycle();
+}
 
 } // namespace kalvor

@@ -1,0 +1,205 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "convert/Temperature.h"
+#include "dialogue/CycleControl.h"
+#include "dialogue/DialogueState.h"
+#include "format/ArithmeticFault.h"
+#include "support/ConsoleFixture.h"
+
+namespace kalvor {
+namespace {
+
+// The signed pattern: right-aligned in 23 characters.
+std::string Signed(const std::string& text)
+{
+    return std::string(23 - text.size(), ' ') + text;
+}
+
+const std::string kZero = std::string(16, ' ') + "0.0000";
+const std::string kTyped = "A TEMPERATURE of  ";
+const std::string kLeadIn = std::string(17, ' ') + "=";
+const std::string kKelvinRankineLeadIn(18, ' ');
+const std::string kAbsolute = std::string(32, ' ') + "THIS IS ABSOLUTE `0'";
+
+const std::string kCelsius = " °C, (degree(s) CELSIUS),";
+const std::string kFahrenheit = " °F, (degree(s) FAHRENHEIT),";
+const std::string kKelvinMiddle = " KELVIN(s),";
+const std::string kKelvinLast = " KELVIN(s).";
+const std::string kRankine = " RANKINE(s).";
+
+const std::vector<std::string> kBelowAbsoluteZero = {
+    "BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),",
+    "                  (                -459.67 °F, exactly),",
+    "                  (                 0       Kelvin).",
+    "                  (                 0       Rankine).",
+    "",
+};
+
+class Temperature : public ConsoleFixture {
+protected:
+    // Shows the screen for a line and returns the rows it wrote from the cursor on.
+    std::vector<std::string> Show(const std::string& line, TemperatureScale scale)
+    {
+        const int first = ConsoleRow();
+        state.inputLine = line;
+        state.quantityValue = 9;
+        state.repeatMark = false;
+        EXPECT_THROW(ShowTemperature(state, scale), EndCycle) << line;
+        EXPECT_EQ(state.inputLine, "");
+        EXPECT_EQ(state.quantityValue, 0);
+        EXPECT_TRUE(state.repeatMark);
+        std::vector<std::string> rows;
+        for (int row = first; row < first + 5; ++row) {
+            rows.push_back(ScreenRowText(row));
+        }
+        return rows;
+    }
+
+    DialogueState state;
+};
+
+TEST_F(Temperature, AbsoluteZeroInKelvinThenAnOrdinaryScreen)
+{
+    EXPECT_EQ(Show("0 K", TemperatureScale::Kelvin),
+              (std::vector<std::string>{
+                  kTyped + kZero + "  KELVIN(s):",
+                  kLeadIn + Signed("-273.1500") + kCelsius,
+                  kLeadIn + Signed("-459.6700") + kFahrenheit,
+                  kKelvinRankineLeadIn + kZero + kRankine,
+                  kAbsolute,
+              }));
+    EXPECT_EQ(Show("300 K", TemperatureScale::Kelvin),
+              (std::vector<std::string>{
+                  kTyped + Signed("+300.0000") + "  KELVIN(s):",
+                  kLeadIn + Signed("+26.8500") + "±" + kCelsius,
+                  kLeadIn + Signed("+80.3300") + "±" + kFahrenheit,
+                  kKelvinRankineLeadIn + Signed("+540.0000") + "±" + kRankine,
+                  "",
+              }));
+}
+
+TEST_F(Temperature, AbsoluteZeroInTheOtherScales)
+{
+    EXPECT_EQ(Show("-273.15 C", TemperatureScale::Celsius),
+              (std::vector<std::string>{
+                  kTyped + Signed("-273.1500") + " °C, (degree(s) CELSIUS):",
+                  kLeadIn + Signed("-459.6700") + kFahrenheit,
+                  kLeadIn + kZero + kKelvinMiddle,
+                  kLeadIn + kZero + kRankine,
+                  kAbsolute,
+              }));
+    ConsoleClear();
+    EXPECT_EQ(Show("-459.67 F", TemperatureScale::Fahrenheit),
+              (std::vector<std::string>{
+                  kTyped + Signed("-459.6700") + " °F, (degree(s) FAHRENHEIT):",
+                  kLeadIn + Signed("-273.1500") + kCelsius,
+                  kLeadIn + kZero + kKelvinMiddle,
+                  kLeadIn + kZero + kRankine,
+                  kAbsolute,
+              }));
+    ConsoleClear();
+    EXPECT_EQ(Show("0 R", TemperatureScale::Rankine),
+              (std::vector<std::string>{
+                  kTyped + kZero + "  RANKINE(s):",
+                  kLeadIn + Signed("-273.1500") + kCelsius,
+                  kLeadIn + Signed("-459.6700") + kFahrenheit,
+                  kLeadIn + kZero + kKelvinLast,
+                  kAbsolute,
+              }));
+}
+
+TEST_F(Temperature, BelowAbsoluteZeroGivesTheSameMessageInEveryScale)
+{
+    const struct {
+        const char* line;
+        TemperatureScale scale;
+    } cases[] = {
+        {"-273.16 C", TemperatureScale::Celsius},
+        {"-459.68 F", TemperatureScale::Fahrenheit},
+        {"-1 K", TemperatureScale::Kelvin},
+        {"-.0001 R", TemperatureScale::Rankine},
+    };
+    for (const auto& c : cases) {
+        ConsoleClear();
+        EXPECT_EQ(Show(c.line, c.scale), kBelowAbsoluteZero) << c.line;
+    }
+}
+
+TEST_F(Temperature, OrdinaryScreens)
+{
+    const struct {
+        const char* line;
+        TemperatureScale scale;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"0 C", TemperatureScale::Celsius,
+         {kTyped + kZero + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+32.0000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+273.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+491.6700") + "±" + kRankine, ""}},
+        {"-40 C", TemperatureScale::Celsius,
+         {kTyped + Signed("-40.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("-40.0000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+233.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+419.6700") + "±" + kRankine, ""}},
+        {"-40 F", TemperatureScale::Fahrenheit,
+         {kTyped + Signed("-40.0000") + " °F, (degree(s) FAHRENHEIT):", kLeadIn + Signed("-40.0000") + "±" + kCelsius,
+          kLeadIn + Signed("+233.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+419.6700") + "±" + kRankine, ""}},
+        {"1000000 R", TemperatureScale::Rankine,
+         {kTyped + Signed("+1,000,000.0000") + "  RANKINE(s):", kLeadIn + Signed("+555,282.4056") + "±" + kCelsius,
+          kLeadIn + Signed("+999,540.3300") + "±" + kFahrenheit, kLeadIn + Signed("+555,555.5556") + "±" + kKelvinLast,
+          ""}},
+        // only the leading number counts
+        {"2+3 C", TemperatureScale::Celsius,
+         {kTyped + Signed("+2.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+35.6000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+275.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+495.2700") + "±" + kRankine, ""}},
+        {"1500 F", TemperatureScale::Fahrenheit,
+         {kTyped + Signed("+1,500.0000") + " °F, (degree(s) FAHRENHEIT):",
+          kLeadIn + Signed("+815.5556") + "±" + kCelsius, kLeadIn + Signed("+1,088.7056") + "±" + kKelvinMiddle,
+          kLeadIn + Signed("+1,959.6700") + "±" + kRankine, ""}},
+        // no number reads as 0; a derived Celsius 0 keeps its sign
+        {"? C", TemperatureScale::Celsius,
+         {kTyped + kZero + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+32.0000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+273.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+491.6700") + "±" + kRankine, ""}},
+        {"32 F", TemperatureScale::Fahrenheit,
+         {kTyped + Signed("+32.0000") + " °F, (degree(s) FAHRENHEIT):", kLeadIn + Signed("+0.0000") + "±" + kCelsius,
+          kLeadIn + Signed("+273.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+491.6700") + "±" + kRankine, ""}},
+        {".5 K", TemperatureScale::Kelvin,
+         {kTyped + Signed("+0.5000") + "  KELVIN(s):", kLeadIn + Signed("-272.6500") + "±" + kCelsius,
+          kLeadIn + Signed("-458.7700") + "±" + kFahrenheit, kKelvinRankineLeadIn + Signed("+0.9000") + "±" + kRankine,
+          ""}},
+    };
+    for (const auto& c : cases) {
+        ConsoleClear();
+        EXPECT_EQ(Show(c.line, c.scale), c.rows) << c.line;
+    }
+}
+
+TEST_F(Temperature, ValuesBeyondThirteenIntegerDigitsAreMarked)
+{
+    Show("9999999999999 K", TemperatureScale::Kelvin);
+    EXPECT_EQ(ScreenRowText(1), kTyped + "+9,999,999,999,999.0000  KELVIN(s):");
+    ConsoleClear();
+    Show("1D14 K", TemperatureScale::Kelvin);
+    EXPECT_EQ(ScreenRowText(1), kTyped + "%+100,000,000,000,000.0000  KELVIN(s):");
+    // 1D14 - 273.15 is the double 99999999999726.84375, an exact half at the
+    // fifth decimal, which rounds away from zero
+    EXPECT_EQ(ScreenRowText(2), kLeadIn + "%+99,999,999,999,726.8438±" + kCelsius);
+}
+
+TEST_F(Temperature, RoundingCarriesIntoTheIntegerPart)
+{
+    Show("999.99996 C", TemperatureScale::Celsius);
+    EXPECT_EQ(ScreenRowText(1), kTyped + Signed("+1,000.0000") + " °C, (degree(s) CELSIUS):");
+}
+
+TEST_F(Temperature, OverflowIsAnArithmeticFault)
+{
+    state.inputLine = "1.7D308 K";
+    EXPECT_THROW(ShowTemperature(state, TemperatureScale::Kelvin), ArithmeticFault);
+    EXPECT_EQ(ScreenRowText(1), "");
+}
+
+} // namespace
+} // namespace kalvor
