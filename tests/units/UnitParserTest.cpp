@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "dialogue/CycleControl.h"
+#include "support/ParseFixture.h"
+
+namespace kalvor {
+namespace {
+
+constexpr DimensionVector kSpeed{1, 0, -1, 0, 0, 0, 0};
+
+double FactorOf(std::string_view name)
+{
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        if (Tables().units[static_cast<std::size_t>(u)].name == name) {
+            return Tables().units[static_cast<std::size_t>(u)].factor;
+        }
+    }
+    return NAN;
+}
+
+class UnitParser : public ParseFixture {};
+
+TEST_F(UnitParser, MilesPerHourBecomeMetresPerSecond)
+{
+    ParseWhat("62 ", "MILES PER HOUR");
+    EXPECT_NEAR(state.quantityValue, 27.71648, 1e-12);
+    EXPECT_EQ(state.accumulatedVector, kSpeed);
+    EXPECT_EQ(state.previousWhat, "62 Miles PER Hour");
+    EXPECT_EQ(state.sourceUnitText, "Miles PER Hour");
+    EXPECT_EQ(state.inputLine, "");
+}
+
+TEST_F(UnitParser, BlankRunsSeparateWordsAndEveryPerAfterTheFirstChangesNothing)
+{
+    ParseWhat("1 ", "  METRE   PER SECOND  PER  SECOND ");
+    EXPECT_EQ(state.accumulatedVector, (DimensionVector{1, 0, -2, 0, 0, 0, 0}));
+}
+
+TEST_F(UnitParser, PrefixesMultiplyAndThePowerCountsForTheWholeWord)
+{
+    ParseWhat("3.8 ", "KILOGRAMS PER FOOT^2");
+    EXPECT_EQ(state.accumulatedVector, (DimensionVector{-2, 1, 0, 0, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(state.quantityValue, 3.8 / (FactorOf("Gram") / 1000) * std::pow(FactorOf("Ft"), 2));
+
+    state = {};
+    ParseWhat("1 ", "KILOKILOMETRE");
+    EXPECT_EQ(state.prefixProduct, 1e6);
+    EXPECT_DOUBLE_EQ(state.quantityValue, 1e6);
+}
+
+TEST_F(UnitParser, PowerTerms)
+{
+    struct Case {
+        const char* units;
+        std::int16_t distance;
+    };
+    const Case cases[] = {
+        {"FT^2^3", 2},      // only the number at the start of the power counts
+        {"FEET^-1", -1},    // the same as PER FEET
+        {"PER FEET^-1", 1}, // and the two signs cancel
+        {"METRE^1.5", 2},   // 1.5 rounds to 2 in the vector
+        {"METRE^0.5", 0},
+    };
+    for (const Case& c : cases) {
+        state = {};
+        ParseWhat("1 ", c.units);
+        EXPECT_EQ(state.accumulatedVector[0], c.distance) << c.units;
+    }
+    state = {};
+    ParseWhat("1 ", "METRE^1.5");
+    EXPECT_DOUBLE_EQ(state.quantityValue, 1);
+    state = {};
+    ParseWhat("1 ", "FT^1.5");
+    EXPECT_DOUBLE_EQ(state.quantityValue, 1 / std::pow(FactorOf("Ft"), 1.5));
+}
+
+TEST_F(UnitParser, AZeroEmptyOrMissingPowerIsRefusedWithTheWordAsTyped)
+{
+    for (const char* word : {"FEET^0", "FEET^", "FEET^X", "feet^0.0"}) {
+        state = {};
+        state.effectivelyExact = true;
+        EXPECT_THROW(ParseWhat("1 ", word), EndCycle) << word;
+        EXPECT_EQ(LastLine(), std::string("Power error in term `") + word + "'");
+        EXPECT_TRUE(state.repeatMark);
+        EXPECT_FALSE(state.effectivelyExact);
+    }
+}
+
+TEST_F(UnitParser, AnUndefinedWordIsShownAsFarAsItWasReadWithTheRestOfTheLine)
+{
+    struct Case {
+        const char* units;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ZORK PER HOUR", "ZORK PER HOUR"},
+        {"FOOBAR PER HOUR", "OOBAR PER HOUR"}, // f (femto) was split off
+        {"FORTNIGHTX", "ORTNIGHTX"},
+        {"MICROMETRE", "ROMETRE"},             // mi, then c
+        {"METRE KILO", ""},                    // a prefix alone leaves nothing
+        {"^2", ""},
+        {"MILES ZORKS", "ZORK"},               // the plural S is off
+    };
+    for (const Case& c : cases) {
+        state = {};
+        state.effectivelyExact = true;
+        EXPECT_THROW(ParseWhat("62 ", c.units), EndCycle) << c.units;
+        EXPECT_EQ(LastLine(), std::string("Undefined prefix OR unit within last input ` ... ?") + c.shown + "? ...'");
+        EXPECT_TRUE(state.repeatMark);
+        EXPECT_TRUE(state.effectivelyExact) << "only the power error clears it";
+    }
+}
+
+TEST_F(UnitParser, AUnitNameIsTriedBeforeAPrefix)
+{
+    struct Case {
+        const char* units;
+        const char* row;
+        double prefixProduct;
+    };
+    const Case cases[] = {
+        {"PINT", "Pint", 1},     {"MINUTE", "Minute", 1},   {"EON", "Eon", 1},
+        {"DAY", "Day", 1},       {"CENTIMETRE", "Metre", 1e-2}, {"MILLIMETRE", "Metre", 1e-3},
+        {"uM", "Metre", 1e-6},   {"MAGRAM", "Gram", 1e6},   {"LBS.", "Pound", 1},
+        {"KILOFURLONGS", "Furlong", 1e3},
+    };
+    for (const Case& c : cases) {
+        state = {};
+        ParseWhat("1 ", c.units);
+        EXPECT_EQ(state.prefixProduct, c.prefixProduct) << c.units;
+        EXPECT_DOUBLE_EQ(state.quantityValue, 1 / (FactorOf(c.row) / c.prefixProduct)) << c.units;
+    }
+}
+
+TEST_F(UnitParser, EmptyAndTrailingPerApplyNothingFurther)
+{
+    ParseWhat("5 ", "METRE PER");
+    EXPECT_EQ(state.accumulatedVector, (DimensionVector{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(state.perSign, -1);
+    ParseTo("PER");
+    EXPECT_EQ(state.accumulatedVector, (DimensionVector{1, 0, 0, 0, 0, 0, 0}));
+    ParseTo("   ");
+    EXPECT_DOUBLE_EQ(state.quantityValue, 5);
+}
+
+TEST_F(UnitParser, TheToSideSubtractsAndInvertsTheFactor)
+{
+    ParseWhat("62 ", "MILES PER HOUR");
+    ParseTo("KILOMETRES PER HOUR");
+    EXPECT_EQ(state.accumulatedVector, DimensionVector{});
+    EXPECT_NEAR(state.quantityValue, 99.779328, 1e-12);
+}
+
+TEST_F(UnitParser, AWordNamingSeveralUnitsAsksOnlyOnceThePrefixIsOff)
+{
+    ConsoleLocate(3, 1);
+    backend.Type("P");
+    ParseWhat("1 ", "KILOFARADAY");
+    EXPECT_EQ(state.prefixProduct, 1000);
+    EXPECT_DOUBLE_EQ(state.quantityValue, 1 / (FactorOf("PhysicalFaraday") / 1000));
+    EXPECT_EQ(ScreenRowText(3), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
+    EXPECT_EQ(state.previousWhat, "1 KiloPhysicalFaraday");
+
+    state = {};
+    backend.Type("c");
+    ParseWhat("2 ", "FARADAYS");
+    EXPECT_DOUBLE_EQ(state.quantityValue, 2 / FactorOf("ChemicalFaraday"));
+    EXPECT_EQ(state.previousWhat, "2 ChemicalFaradays");
+}
+
+} // namespace
+} // namespace kalvor
