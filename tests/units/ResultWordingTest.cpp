@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "support/ParseFixture.h"
+#include "units/ResultWording.h"
+
+namespace kalvor {
+namespace {
+
+TEST(ExpandPrefixName, ShortSymbolsBecomeLongNamesAndNothingElseChanges)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"e", "Exa"},   {"pe", "Peta"},  {"t", "Tera"},   {"gi", "Giga"},  {"ma", "Mega"},
+        {"k", "Kilo"},  {"h", "Hecto"},  {"da", "Deca"},  {"d", "Deci"},   {"c", "Centi"},
+        {"mi", "Milli"}, {"u", "Micro"}, {"n", "Nano"},   {"p", "Pico"},   {"f", "Femto"},
+        {"a", "Atto"},  {"Kilo", "Kilo"}, {"K", "K"},     {"MI", "MI"},    {"", ""},
+    };
+    for (const auto& [symbol, name] : cases) {
+        std::string text = symbol;
+        ExpandPrefixName(text);
+        EXPECT_EQ(text, name) << symbol;
+    }
+}
+
+class ResultWording : public ParseFixture {
+protected:
+    // The WHAT wording of one line.
+    std::string WhatWording(const std::string& numberText, const std::string& units)
+    {
+        state = {};
+        ParseWhat(numberText, units);
+        return state.previousWhat;
+    }
+
+    // The TO wording of a whole conversion, as the RESULT line shows it.
+    std::string ToWording(const std::string& numberText, const std::string& units, const std::string& to)
+    {
+        state = {};
+        ParseWhat(numberText, units);
+        ParseTo(to);
+        FinishToWording(state);
+        return state.previousTo;
+    }
+};
+
+TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"62 MILES PER HOUR", "62 Miles PER Hour"},
+        {"62 MILE PER HOUR", "62 Miles PER Hour"},
+        {"1 MILES", "1 Mile"},
+        {"2 FEET", "2 Feet"},
+        {"1 FOOT", "1 Foot"},
+        {"2 INCHES", "2 Inches"},
+        {"1 INCH", "1 Inch"},
+        {"2 CENTURY", "2 Centuries"},
+        {"2 CENTURIES", "2 Centuries"},
+        {"2 KILOGRAMS", "2 KiloGrams"},
+        {"2 UM", "2 MicroMetres"},
+        {"2 CUBICFT", "2 CubicFeet"},
+        {"2 UAM", "2 UnifiedAtomicMass"},
+        {"1/2 MILES", "1/2 Mile"},
+        {"2*3.5 FEET^3", "2*3.5 Feet^3"},
+        {"85 KILOMETRES PER DECALITRE", "85 KiloMetres PER DecaLitre"},
+        // Unit words ending in s, x or z take no plural s.
+        {"2 GAUSS", "2 Gauss"},
+        {"2 GAUSSES", "2 Gauss"},
+        {"2 HZ", "2 Hertz"},
+        {"2 HERTZ", "2 Hertz"},
+        {"2 KILOHERTZ", "2 KiloHertz"},
+        {"2 SIEMENS", "2 Siemens"},
+        {"2 S", "2 Siemens"},
+        {"2 STOKES", "2 Stokes"},
+        {"2 EMURES", "2 EmuRes"},
+        {"2 LUX", "2 Lux"},
+        {"2 TEX", "2 Tex"},
+    };
+    for (const auto& [line, wording] : cases) {
+        const std::string text = line;
+        const std::size_t blank = text.find(' ');
+        EXPECT_EQ(WhatWording(text.substr(0, blank + 1), text.substr(blank + 1)), wording) << line;
+    }
+}
+
+TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
+{
+    struct Case {
+        const char* number;
+        const char* units;
+        const char* to;
+        const char* wording;
+    };
+    const Case cases[] = {
+        {"1 ", "MILE", "YARDS", "Yards"},           // 1760
+        {"1 ", "FOOT", "YARDS", "Yard"},            // 0.333...
+        {"1 ", "MILE", "KILOMETRE", "KiloMetres"},  // 1.609...
+        {"1 ", "METRE", "FT", "Feet"},
+        {"1 ", "FOOT", "INCHES", "Inches"},
+        {"1 ", "MILLIMETRE", "INCHES", "Inch"},
+        {"1 ", "METRE", "IN", "Inches"},
+        {"1 ", "MILLIMETRE", "IN", "Inch"},
+        {"10 ", "METRES", "FOOT", "Feet"},
+        {"1 ", "INCH", "FEET", "Foot"},
+        {"1 ", "SQUAREMETRE", "SQUAREFT", "SquareFeet"},
+        {"1 ", "SQUAREIN", "SQUAREFEET", "SquareFoot"},
+        {"5 ", "MILES", "LIGHTYEARS", "LightYear"},
+        {"100 ", "LUX", "FOOTCANDLES", "FootCandles"},
+        {"1 ", "MILLENNIUM", "CENTURY", "Centuries"},
+        {"62 ", "MILES PER HOUR", "KILOMETRE PER HOUR", "KiloMetres PER Hour"},
+        {"62 ", "MILES PER HOUR", "KILOMETRES PER HOUR", "KiloMetres PER Hour"},
+        {"1 ", "KILOMETRE PER HOUR", "MILES PER HOUR", "Mile PER Hour"},
+        {"2 ", "METRES^2", "FEET^2", "Feet^2"},
+        // The unit's own final letter is kept and takes no plural s.
+        {"2 ", "KILOHERTZ", "KILOHERTZ", "KiloHertz"},
+        {"1 ", "EMURES", "EMURES", "EmuRes"},
+        {"3 ", "GAUSS", "GAUSS", "Gauss"},
+        {"1 ", "KILOGAUSS", "GAUSS", "Gauss"},
+        // Only the leading unit name is respelled; the rest stays.
+        {"2 ", "HERTZ PER SECOND", "HERTZ PER SECOND", "Hertz PER Second"},
+        {"2 ", "OC PER LITRE", "OC PER LITRE", "OtherCurrency PER Litre"},
+        // No numerator, no plural s.
+        {"2 ", "PER MINUTE", "PER MINUTE", " PER Minute"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
+    }
+}
+
+TEST_F(ResultWording, AResultBelowOneNeverTakesAnEarlierPluralMark)
+{
+    state.toPluralMark = "s";
+    state.previousTo = "Yard";
+    state.toNumeratorWording = "Yard";
+    state.quantityValue = 0.5;
+    AdjustToWording(state);
+    FinishToWording(state);
+    EXPECT_EQ(state.previousTo, "Yard");
+}
+
+TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
+{
+    struct Case {
+        const char* wording;
+        double value;
+        const char* adjusted;
+        int wordFormFixed;
+    };
+    const Case cases[] = {
+        {"Foot^2", 2, "Feet^2", 1},
+        {"Foot PER Second", 2, "Feet PER Second", 1},
+        {"FootCandle", 2, "FootCandle", 0},
+        {"BOARDFT", 2, "BoardFeet", 1},
+        {"cubicfoot", 2, "CubicFeet", 1},
+        {"INS", 2, "Inches", 1},
+        {"IN", 2, "Inches", 1},
+        {"Century PER Year", 2, "Centuries PER Year", 1},
+        {"FEET", 0.5, "Foot", 1},
+        {"BOARDFEET", 1, "BoardFoot", 1},
+        {"SQUAREFT", 0.5, "SquareFoot", 1},
+        {"IN", 1, "Inch", 0},
+        // Above 1, but 1 in single precision: not yet a plural.
+        {"IN", 1.00000001, "IN", 0},
+        {"Yard", 1.00000001, "Yard", 0},
+    };
+    for (const Case& c : cases) {
+        state = {};
+        state.previousTo = c.wording;
+        state.quantityValue = c.value;
+        AdjustToWording(state);
+        EXPECT_EQ(state.previousTo, c.adjusted) << c.wording << " at " << c.value;
+        EXPECT_EQ(state.wordFormFixed, c.wordFormFixed) << c.wording << " at " << c.value;
+    }
+    state = {};
+    state.previousTo = "Yard";
+    state.quantityValue = 1.00000001;
+    AdjustToWording(state);
+    EXPECT_EQ(state.toPluralMark, "");
+}
+
+TEST_F(ResultWording, FinishingBlanksTheRowOfTheToLineAndLeavesTheCursorThere)
+{
+    ConsoleLocate(12, 1);
+    ConsoleWriteLine("CONVERT TO? YARDS");
+    state.previousTo = "Yard";
+    state.toNumeratorWording = "Yard";
+    state.toPluralMark = "s";
+    state.quantityValue = 1760;
+    FinishToWording(state);
+    EXPECT_EQ(ScreenRowText(12), "");
+    EXPECT_EQ(ConsoleRow(), 12);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(state.previousTo, "Yards");
+    EXPECT_EQ(state.wordFormFixed, 0);
+}
+
+} // namespace
+} // namespace kalvor
