@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "convert/ConversionCore.h"
+#include "format/ArithmeticFault.h"
+#include "support/ParseFixture.h"
+
+namespace kalvor {
+namespace {
+
+const std::string kMismatch = " Dimension incompatibility                 ";
+
+double FactorOf(std::string_view name)
+{
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        if (Tables().units[static_cast<std::size_t>(u)].name == name) {
+            return Tables().units[static_cast<std::size_t>(u)].factor;
+        }
+    }
+    return NAN;
+}
+
+class ConversionCore : public ParseFixture {
+protected:
+    // The row from column 1, trailing blanks kept.
+    static std::string RowStart(int row, std::size_t length) { return ScreenRowBytes(row).substr(0, length); }
+
+    // Converts and checks the dimensions; the value is the result.
+    bool Convert(const std::string& numberText, const std::string& units, const std::string& to)
+    {
+        state = {};
+        ParseWhat(numberText, units);
+        ParseTo(to);
+        return CheckCompatibility(state);
+    }
+};
+
+TEST_F(ConversionCore, CompatibleConversions)
+{
+    struct Case {
+        const char* number;
+        const char* units;
+        const char* to;
+        double result;
+    };
+    const Case cases[] = {
+        {"62 ", "MILES PER HOUR", "KILOMETRES PER HOUR", 99.779328},
+        {"1 ", "METRE^1.5", "METRE^2", 1},         // DISTANCE 2 - 2
+        {"4 ", "SQUAREMETRE^0.5", "METRE", 4},     // only the unit takes the power
+        {"1 ", "USDOLLAR", "CANDOLLAR", 1.344},
+        {"1 ", "RADIAN", "DEGREE", 57.295787785569368296750927762043},
+        {"1 ", "MILE", "YARDS", 1760},
+        {"3 ", "FEET^3", "CUBICFEET", 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Convert(c.number, c.units, c.to)) << c.units << " to " << c.to;
+        EXPECT_NEAR(state.quantityValue, c.result, std::abs(c.result) * 1e-14) << c.units << " to " << c.to;
+    }
+}
+
+TEST_F(ConversionCore, EachDimensionThatDoesNotCancelIsReportedInIndexOrder)
+{
+    // The trailing blanks of each line wipe what stood there.
+    for (int row : {4, 5}) {
+        ConsoleLocate(row, 1);
+        ConsoleWrite(std::string(80, 'X'));
+    }
+    ConsoleLocate(4, 1);
+    EXPECT_FALSE(Convert("5 ", "METRES", "KILOGRAMS"));
+    EXPECT_EQ(ScreenRowText(4), "DISTANCE" + kMismatch + std::string(29, 'X'));
+    EXPECT_EQ(ScreenRowText(5), "MASS" + kMismatch + std::string(33, 'X'));
+    EXPECT_EQ(ConsoleRow(), 6);
+
+    ConsoleLocate(10, 1);
+    EXPECT_FALSE(Convert("8000 ", "BTU PER HOUR", "PER"));
+    EXPECT_EQ(RowStart(10, 51), "DISTANCE" + kMismatch);
+    EXPECT_EQ(RowStart(11, 47), "MASS" + kMismatch);
+    EXPECT_EQ(RowStart(12, 47), "TIME" + kMismatch);
+    EXPECT_EQ(ScreenRowText(13), "");
+}
+
+TEST_F(ConversionCore, ExponentSumsRoundAtEveryAddition)
+{
+    state = {};
+    ParseWhat("1 ", "METRE^1.5 METRE^1.5"); // 0 + 1.5 -> 2, 2 + 1.5 -> 4
+    EXPECT_EQ(state.accumulatedVector[0], 4);
+    EXPECT_DOUBLE_EQ(state.quantityValue, 1);
+
+    state = {};
+    ParseWhat("1 ", "METRE^0.5 METRE^0.5"); // halves go to the even neighbour
+    EXPECT_EQ(state.accumulatedVector[0], 0);
+
+    state = {};
+    ParseWhat("1 ", "FT^2.5 PER FT^0.5");
+    EXPECT_EQ(state.accumulatedVector[0], 2);
+    EXPECT_NEAR(state.quantityValue, 1 / std::pow(FactorOf("Ft"), 2), 1e-15);
+}
+
+TEST_F(ConversionCore, AnOverflowingPowerIsAnArithmeticFault)
+{
+    for (const char* units : {"MILE^400", "MILE^-400", "METRE^40000", "METRE^-40000", "KILOMETRE^1D300"}) {
+        state = {};
+        EXPECT_THROW(ParseWhat("1 ", units), ArithmeticFault) << units;
+    }
+    state = {};
+    EXPECT_NO_THROW(ParseWhat("1 ", "METRE^32767"));
+}
+
+TEST_F(ConversionCore, ANegativeRateTakesWholePowersOnly)
+{
+    LoadUnitTables(-2);
+    state = {};
+    ParseWhat("1 ", "USDOLLAR");
+    ParseTo("CANDOLLAR");
+    EXPECT_DOUBLE_EQ(state.quantityValue, -2);
+    state = {};
+    ParseWhat("1 ", "CANDOLLAR^2");
+    EXPECT_DOUBLE_EQ(state.quantityValue, 0.25);
+    state = {};
+    EXPECT_THROW(ParseWhat("1 ", "CANDOLLAR^0.5"), ArithmeticFault);
+}
+
+} // namespace
+} // namespace kalvor
