@@ -71,7 +71,7 @@ bool EndsInSibilant(std::string_view name)
     return EndsIgnoringCase(name, "S") || EndsIgnoringCase(name, "X") || EndsIgnoringCase(name, "Z");
 }
 
-void ApplyWordForms(DialogueState& state, double number)
+void ChooseWordForm(DialogueState& state, double number)
 {
     std::string& word = state.unitWord;
     const auto fix = [&](std::string_view written) {
@@ -142,7 +142,7 @@ void WordUnitSpecifier(DialogueState& state, int row)
         state.pluralMark.clear();
         state.pluralEnding.clear();
     }
-    ApplyWordForms(state, number);
+    ChooseWordForm(state, number);
     if (EndsInSibilant(name)) {
         // Its final letter is its own: no plural s, and none to take away.
         state.pluralMark.clear();
@@ -235,28 +235,26 @@ void FinishToWording(DialogueState& state)
 {
     const double v = state.quantityValue;
     std::string& to = state.previousTo;
-    // A wording without a numerator ("PER" alone, " PER Minute") has no word to put into the plural.
+    // Only a unit word takes the plural: "PER" alone or " PER Minute" has none.
     if (!state.toNumeratorWording.empty()) {
-        for (std::size_t i = 2; i <= to.size(); ++i) { // i is the 0-based place of position i + 1
+        // From the third character up to the end of the text, which counts as a word end.
+        for (std::size_t i = 2; i <= to.size(); ++i) {
             if (!IsWordEnd(to, i)) {
                 continue;
             }
             const bool afterS = to[i - 1] == 's';
-            bool ends = true;
-            if (afterS && v > 1) {
-            } else if (afterS && state.wordFormFixed == 0) {
+            const bool plural = v > 1;
+            if (!afterS && plural && state.wordFormFixed == 1) {
+                continue; // no rule decides at this word end
+            }
+            if (afterS && !plural && state.wordFormFixed == 0) {
                 to.erase(i - 1, 1);
-            } else if (!(v > 1) && state.wordFormFixed == 1) {
             } else if (!afterS && state.wordFormFixed == 0) {
                 to.insert(i, state.toPluralMark);
-            } else {
-                ends = false;
             }
-            if (ends) {
-                state.toPluralMark.clear();
-                state.wordFormFixed = 0;
-                break;
-            }
+            state.toPluralMark.clear();
+            state.wordFormFixed = 0;
+            break;
         }
     }
     state.wordFormFixed = 0;
