@@ -6,6 +6,6 @@ namespace kalvor {
 
 // The "?" query: parses state.inputLine after its "?" as a WHAT side and
 // prints the dimensions of the accumulated vector; ends the cycle.
-void QueryDimensions(DialogueState& state);
+[[noreturn]] void QueryDimensions(DialogueState& state);
 
 } // namespace kalvor

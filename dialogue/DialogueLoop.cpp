@@ -1,5 +1,437 @@
 #include "dialogue/DialogueLoop.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "convert/ConversionCore.h"
+#include "convert/DimensionQuery.h"
+#include "convert/ExchangeRate.h"
+#include "convert/QuantityInput.h"
+#include "convert/Temperature.h"
+#include "dialogue/CycleControl.h"
+#include "dialogue/InputErrors.h"
+#include "dialogue/ScreenLayout.h"
+#include "dialogue/TitleScreens.h"
+#include "format/ArithmeticFault.h"
+#include "format/ResultFormatting.h"
+#include "help/HelpNavigation.h"
+#include "units/ResultWording.h"
+#include "units/UnitParser.h"
+#include "units/UnitTables.h"
+#include "units/UnitWordText.h"
+
 namespace kalvor {
+
+namespace {
+
+enum class Command {
+    None,
+    PreviousWhat,
+    Verbose,
+    Brief,
+    Answer,
+    ClearScreen,
+    RateReminder,
+    Help1,
+    Help2,
+    Help3,
+    Help4,
+    Help5,
+    Disclaimer,
+};
+
+struct CommandLine {
+    std::string_view line;
+    bool anyCase;
+    Command command;
+};
+
+// Whole typed lines. The ' and answer commands count at CONVERT WHAT only.
+constexpr CommandLine kCommands[] = {
+    {"'", false, Command::PreviousWhat},
+    {"V", true, Command::Verbose},
+    {"B", true, Command::Brief},
+    {"X", true, Command::Answer},
+    {"R", true, Command::Answer},
+    {"A", true, Command::Answer},
+    {"ANS", true, Command::Answer},
+    {"ANSWER", true, Command::Answer},
+    {"RESULT", true, Command::Answer},
+    {"CL", true, Command::ClearScreen},
+    {"CS", true, Command::ClearScreen},
+    {"CLS", true, Command::ClearScreen},
+    {"?E", true, Command::RateReminder},
+    {"? E", true, Command::RateReminder},
+    {"?1", false, Command::Help1},
+    {"? 1", false, Command::Help1},
+    {"?", false, Command::Help2},
+    {"?2", false, Command::Help2},
+    {"? 2", false, Command::Help2},
+    {"HELP", true, Command::Help2},
+    {"HELP2", true, Command::Help2},
+    {"HELP 2", true, Command::Help2},
+    {"?3", false, Command::Help3},
+    {"? 3", false, Command::Help3},
+    {"?4", false, Command::Help4},
+    {"? 4", false, Command::Help4},
+    {"?5", false, Command::Help5},
+    {"? 5", false, Command::Help5},
+    {"?6", false, Command::Disclaimer},
+    {"? 6", false, Command::Disclaimer},
+};
+
+Command MatchCommand(std::string_view line)
+{
+    for (const CommandLine& entry : kCommands) {
+        if (entry.anyCase ? SameIgnoringCase(line, entry.line) : line == entry.line) {
+            return entry.command;
+        }
+    }
+    return Command::None;
+}
+
+int HelpSubject(Command command)
+{
+    return static_cast<int>(command) - static_cast<int>(Command::Help1) + 1;
+}
+
+bool IsExitLine(std::string_view line)
+{
+    return !line.empty() && (line.front() == '\\' || line.front() == '/' || line.front() == '\x1b');
+}
+
+// An underscore divides words for the reader only; one in the first place stays.
+void RemoveUnderscores(std::string& line)
+{
+    if (line.size() > 1) {
+        line.erase(std::remove(line.begin() + 1, line.end(), '_'), line.end());
+    }
+}
+
+[[noreturn]] void EndCycleWithMark(DialogueState& state)
+{
+    state.repeatMark = true;
+    throw EndCycle();
+}
+
+// The working values of the parser, the wording and the result block start
+// afresh with every CONVERT WHAT line.
+void ClearWorkingValues(DialogueState& state)
+{
+    state.quantityValue = 0;
+    state.numberText.clear();
+    state.isCurrency = 0;
+    state.unitToken.clear();
+    state.pluralEnding.clear();
+    state.perSign = 1;
+    state.prefixProduct = 1;
+    state.power = 1;
+    state.powerText.clear();
+    state.pluralMark.clear();
+    state.prefixText.clear();
+    state.unitWord.clear();
+    state.whatWording.clear();
+    state.toNumeratorWording.clear();
+    state.effectivelyExact = false;
+}
+
+// "=" and the empty line stand for an earlier line.
+void ApplyWhatReuse(DialogueState& state)
+{
+    if (state.inputLine == "=") {
+        if (!state.offeredLine.empty() && state.offeredLine.front() == '0') {
+            state.offeredLine.replace(0, 2, "0.");
+        }
+        state.inputLine = state.offeredLine;
+    } else if (state.inputLine.empty()) {
+        state.inputLine = state.offeredLine != state.previousWhat ? state.rawAnswerText : state.offeredLine;
+    } else {
+        return;
+    }
+    ShowReuseEcho(state.inputLine);
+}
+
+// The commands of CONVERT WHAT. True when the next line is to be read in
+// the same cycle; the others end the cycle or the program.
+bool RunWhatCommand(DialogueState& state)
+{
+    const Command command = MatchCommand(state.inputLine);
+    switch (command) {
+    case Command::PreviousWhat:
+        state.inputLine = state.previousWhat;
+        state.offeredLine = state.previousWhat;
+        ShowPreviousWhat(state);
+        return true;
+    case Command::Verbose:
+    case Command::Brief:
+        state.outputMode = command == Command::Verbose ? OutputMode::Verbose : OutputMode::Brief;
+        ShowModeSwitch(state);
+        return true;
+    case Command::Answer:
+        state.inputLine = state.absResultText;
+        state.offeredLine = state.absResultText;
+        ShowRawAnswer(state);
+        return true;
+    case Command::ClearScreen:
+        ConsoleClear();
+        EndCycleWithMark(state);
+    case Command::RateReminder:
+        RateReminder(state, ReminderForm::ConvertWhat);
+        ShowWhatFrame(state);
+        return true;
+    case Command::Help1:
+    case Command::Help2:
+    case Command::Help3:
+    case Command::Help4:
+    case Command::Help5:
+        ShowHelp(state, HelpSubject(command));
+        throw EndCycle();
+    case Command::Disclaimer:
+        ShowTitleAndDisclaimer();
+        EndCycleWithMark(state);
+    case Command::None:
+        break;
+    }
+    if (IsExitLine(state.inputLine)) {
+        ExitProgram();
+    }
+    return false;
+}
+
+// The scale of a line that ends in a temperature unit.
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
+{
+    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
+        return TemperatureScale::Celsius;
+    }
+    if (EndsIgnoringCase(line, " K")) {
+        return TemperatureScale::Kelvin;
+    }
+    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
+        return TemperatureScale::Fahrenheit;
+    }
+    if (EndsIgnoringCase(line, " R")) {
+        return TemperatureScale::Rankine;
+    }
+    return std::nullopt;
+}
+
+// The shorthands, the temperatures and the dimensionality query, then the
+// number stage. True when the WHAT side is parsed; false when the number
+// stage refused a minus sign and a new line is to be read.
+bool RunWhatBranches(DialogueState& state)
+{
+    std::string& line = state.inputLine;
+    if (EndsIgnoringCase(line, "CCS")) {
+        line.replace(line.size() - 3, 3, "CentiMetres^3");
+    }
+    if (EndsIgnoringCase(line, "CC")) {
+        line.replace(line.size() - 2, 2, "CentiMetre^3");
+    }
+    if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
+        ShowTemperature(state, *scale);
+        throw EndCycle();
+    }
+    if (line.front() == '?') {
+        QueryDimensions(state);
+    }
+    switch (ReadQuantityNumber(state)) {
+    case QuantityOutcome::Accepted:
+        return true;
+    case QuantityOutcome::RefusedMinus:
+        ShowWhatFrame(state);
+        return false;
+    case QuantityOutcome::RefusedZero:
+        break;
+    }
+    throw EndCycle();
+}
+
+// A line that is no command: it must split at a blank into number and unit
+// parts before it goes to the branches.
+bool RunWhatLine(DialogueState& state)
+{
+    RemoveUnderscores(state.inputLine);
+    state.typedWhat = state.inputLine;
+    state.inputLine = FilterNumberPart(state.inputLine, kNumberCharacters);
+
+    const std::size_t blank = state.inputLine.find(' ');
+    if (blank == std::string::npos || blank + 1 >= state.inputLine.size()) {
+        ShowInputErrorHint(state.typedWhat);
+        EndCycleWithMark(state);
+    }
+    state.previousWhat = state.inputLine;
+    state.sourceUnitText = state.inputLine.substr(blank + 1);
+    state.numberText = state.inputLine.substr(0, blank + 1);
+    return RunWhatBranches(state);
+}
+
+// Reads CONVERT WHAT lines until one has its WHAT side parsed.
+void ReadConvertWhat(DialogueState& state)
+{
+    for (;;) {
+        ClearWorkingValues(state);
+        state.inputLine = ConsoleReadLine();
+        ApplyWhatReuse(state);
+        if (!RunWhatCommand(state) && RunWhatLine(state)) {
+            return;
+        }
+    }
+}
+
+enum class ToStep { PromptAgain, NewPrompt, ReadAgain, Convert };
+
+// The checks of a CONVERT TO line, before it is taken as a unit specification.
+ToStep CheckToLine(DialogueState& state)
+{
+    const std::string& line = state.inputLine;
+    if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
+        ConsoleWriteLine(" A numeric prefix is not allowed; if required, use a metric prefix.");
+        return ToStep::PromptAgain;
+    }
+    const Command command = MatchCommand(line);
+    switch (command) {
+    case Command::RateReminder:
+        RateReminder(state, ReminderForm::ConvertTo);
+        // The new prompt rewrites the row above it; this keeps the reminder in view.
+        ConsoleWriteLine();
+        return ToStep::NewPrompt;
+    case Command::Brief:
+    case Command::Verbose: {
+        const bool brief = command == Command::Brief;
+        state.inputLine.clear();
+        state.outputMode = brief ? OutputMode::Brief : OutputMode::Verbose;
+        std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
+        message.resize(79, ' ');
+        ConsoleWriteLine(message);
+        return ToStep::NewPrompt;
+    }
+    case Command::ClearScreen:
+        ConsoleClear();
+        ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
+        ConsoleWriteLine(state.previousWhat);
+        return ToStep::PromptAgain;
+    case Command::Help1:
+    case Command::Help2:
+    case Command::Help3:
+    case Command::Help4:
+        ShowHelp(state, HelpSubject(command));
+        ConsoleWriteLine();
+        ConsoleWriteLine(state.typedWhat);
+        return ToStep::NewPrompt;
+    case Command::Help5:
+        ShowHelp(state, 5);
+        ConsoleWriteLine(state.typedWhat);
+        return ToStep::NewPrompt;
+    case Command::Disclaimer:
+        ShowTitleAndDisclaimer();
+        ConsoleWriteLine();
+        ConsoleWriteLine(state.typedWhat);
+        return ToStep::NewPrompt;
+    case Command::None:
+    case Command::PreviousWhat:
+    case Command::Answer:
+        break;
+    }
+    if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
+        ConsoleWriteLine("A sign prefix is not allowed.");
+        return ToStep::PromptAgain;
+    }
+    if (line == "=" || line.empty()) {
+        state.inputLine = state.previousTo;
+        ShowReuseEcho(state.inputLine);
+    }
+    if (state.inputLine == "'") {
+        ShowPreviousTo(state);
+        return ToStep::ReadAgain;
+    }
+    return ToStep::Convert;
+}
+
+// The accepted CONVERT TO line: a query, an exit, or the target of the
+// conversion. Every way ends the cycle or the program.
+[[noreturn]] void ConvertToLine(DialogueState& state)
+{
+    std::string& line = state.inputLine;
+    state.previousTo = line;
+    RemoveUnderscores(line);
+    if (!line.empty() && line.front() == '?') {
+        state.accumulatedVector = {};
+        QueryDimensions(state);
+    }
+    if (BeginsIgnoringCase(line, "CCS")) {
+        line.replace(0, 3, "CubicCentiMetres");
+    }
+    if (BeginsIgnoringCase(line, "CC")) {
+        line.replace(0, 2, "CubicCentiMetre");
+    }
+    if (IsExitLine(line) || line == "END" || line == "EXIT") {
+        ExitProgram();
+    }
+    ParseUnitSpecification(state);
+    if (!CheckCompatibility(state)) {
+        state.effectivelyExact = false;
+        EndCycleWithMark(state);
+    }
+    FinishToWording(state);
+    FormatResult(state);
+    throw EndCycle();
+}
+
+void RunConvertTo(DialogueState& state)
+{
+    ShowConvertToPrompt(state);
+    for (;;) {
+        state.inputLine = ConsoleReadField("");
+        state.side = -1;
+        switch (CheckToLine(state)) {
+        case ToStep::PromptAgain:
+            ShowBriefConvertToPrompt();
+            break;
+        case ToStep::NewPrompt:
+            ShowConvertToPrompt(state);
+            break;
+        case ToStep::ReadAgain:
+            break;
+        case ToStep::Convert:
+            ConvertToLine(state);
+        }
+    }
+}
+
+void RunCycle(DialogueState& state)
+{
+    state.accumulatedVector = {};
+    ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
+    ShowCycleHeader(state);
+    ReadConvertWhat(state);
+    RunConvertTo(state);
+}
+
+} // namespace
+
+void RunDialogue(DialogueState& state)
+{
+    try {
+        ShowTitleScreen();
+        AskExchangeRate(state);
+        ShowWaitMessage();
+        LoadUnitTables(state.exchangeRate);
+        for (;;) {
+            try {
+                RunCycle(state);
+            } catch (const EndCycle&) {
+            } catch (const ArithmeticFault&) {
+                CycleErrorTrap();
+            }
+        }
+    } catch (const ProgramExit&) {
+    } catch (const EndOfInput&) {
+    }
+}
 
 } // namespace kalvor

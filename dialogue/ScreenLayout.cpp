@@ -1,5 +1,202 @@
-#include "dialogue/DialogueState.h"
+#include "dialogue/ScreenLayout.h"
+
+#include <algorithm>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "dialogue/StatusRow.h"
+#include "format/RatePattern.h"
 
 namespace kalvor {
+
+namespace {
+
+constexpr int kYellow = 14;
+constexpr int kBrightWhite = 15;
+constexpr int kBlinkingYellow = 30;
+
+const std::string kBlankRow(kScreenColumns, ' ');
+
+std::string PaddedTo(std::string text, std::size_t width)
+{
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+// Keeps the column, and with it a pending line break; shows the block cursor.
+void LocateRow(int row)
+{
+    ConsoleLocate(row, std::nullopt, true, kBlockCursor);
+}
+
+void WriteBanner(OutputMode mode)
+{
+    if (mode == OutputMode::Brief) {
+        ConsoleWriteLine(std::string(68, '\xC4') + "Brief mode:");
+    } else {
+        ConsoleWriteLine(std::string(66, '\xC4') + "Verbose mode:");
+    }
+}
+
+void WriteWhatFrame(DialogueState& state)
+{
+    state.inputLine.clear();
+    static const std::string frame = PaddedTo(Cp437FromUtf8("┌CONVERT WHAT? ┐"), kScreenColumns);
+    ConsoleWriteLine(frame);
+}
+
+void WriteVerbosePromptBlock(DialogueState& state)
+{
+    ConsoleWrite("NOTE:-  1 US_$ = ");
+    ConsoleWrite(FormatRatePattern(state.exchangeRate));
+    ConsoleWriteLine(Cp437FromUtf8(" Canadian│Other_Currency in this program, at this time."));
+    if (state.repeatMark) {
+        ConsoleWriteLine(Cp437FromUtf8(
+            "Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]│LastWhat? '│x"));
+    } else {
+        ConsoleWriteLine(Cp437FromUtf8("Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]"));
+    }
+    state.inputLine.clear();
+    ConsoleWriteLine(Cp437FromUtf8(
+        "┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 "));
+    ConsoleWriteLine(Cp437FromUtf8(" INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT."));
+}
+
+void WriteWhatStatus(bool repeatMark)
+{
+    static const std::string withMark = Cp437FromUtf8(
+        "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘");
+    static const std::string withoutMark = Cp437FromUtf8(
+        "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘");
+    WriteStatusRow(repeatMark ? withMark : withoutMark);
+}
+
+// From the banner on: the status text, then the prompt block directly under
+// the banner, which the pending line break puts there.
+void FinishCycleHeader(DialogueState& state)
+{
+    WriteBanner(state.outputMode);
+    const int savedRow = ConsoleRow();
+    WriteWhatStatus(state.repeatMark);
+    LocateRow(savedRow - 1);
+    if (state.outputMode == OutputMode::Brief) {
+        WriteWhatFrame(state);
+    } else {
+        WriteVerbosePromptBlock(state);
+    }
+}
+
+// Writes a shown line over the typed one on the row above the cursor, then
+// the hint in bright white.
+void ShowOverTypedLine(const std::string& line, bool lineBreak, const std::string& hint)
+{
+    LocateRow(ConsoleRow() - 1);
+    ConsoleWrite(std::string(12, ' ') + line);
+    if (lineBreak) {
+        ConsoleLineBreak();
+    }
+    ConsoleColor(kBrightWhite);
+    ConsoleWriteLine(hint);
+    ConsoleColor(kYellow);
+}
+
+} // namespace
+
+void ShowWaitMessage()
+{
+    int savedRow = ConsoleRow();
+    // The status row becomes blank: the colour stays yellow on blue.
+    ConsoleLocate(kStatusRow, std::nullopt);
+    ConsoleWrite(kBlankRow);
+    LocateRow(savedRow - 1);
+    ConsoleWrite("Prodigious initial preparations in RAM ");
+    savedRow = ConsoleRow();
+    ConsoleColor(kBlinkingYellow, 1);
+    ConsoleWrite("\x04 \x04 \x04");
+    ConsoleColor(kYellow, 1);
+    ConsoleWriteLine(" therefore please bear with us.");
+    ConsoleLocate(savedRow - 2, std::nullopt, false);
+}
+
+void ShowCycleHeader(DialogueState& state)
+{
+    if (!state.repeatMark) {
+        static const std::string headerStatus = Cp437FromUtf8(
+            " B │ V ║ EXIT   / ◄──┘    ║ Any other key = DEFAULT i.e., `Brief'.              ");
+        const int r = ConsoleRow();
+        WriteStatusRow(headerStatus);
+        LocateRow(r + 1);
+    }
+    FinishCycleHeader(state);
+}
+
+void ShowModeSwitch(DialogueState& state)
+{
+    ConsoleWriteLine();
+    FinishCycleHeader(state);
+}
+
+void ShowWhatFrame(DialogueState& state)
+{
+    WriteWhatFrame(state);
+}
+
+void ShowReuseEcho(const std::string& line)
+{
+    const int c = ConsoleRow();
+    for (int row = c - 1; row >= c - 3; --row) {
+        ConsoleLocate(row, 1);
+        ConsoleWriteLine(kBlankRow);
+    }
+    ConsoleLocate(c - 3, 1);
+    ConsoleWriteLine(line);
+}
+
+void ShowPreviousWhat(const DialogueState& state)
+{
+    static const std::string hint =
+        Cp437FromUtf8("...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
+    ShowOverTypedLine(state.previousWhat, true, hint);
+}
+
+void ShowRawAnswer(const DialogueState& state)
+{
+    static const std::string hint =
+        Cp437FromUtf8("Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
+    ShowOverTypedLine(state.rawAnswerText, false, hint);
+}
+
+void ShowConvertToPrompt(DialogueState& state)
+{
+    static const std::string status = Cp437FromUtf8(
+        "B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘");
+    const int savedRow = ConsoleRow();
+    ConsoleLocate(kStatusRow, 1);
+    state.repeatMark = false;
+    WriteStatusRow(status, 1);
+    LocateRow(savedRow - 2);
+    ConsoleWriteLine(kBlankRow);
+    LocateRow(savedRow - 1);
+    ConsoleWriteLine(state.previousWhat);
+    state.wordFormFixed = 0;
+    state.inputLine.clear();
+    if (state.outputMode == OutputMode::Brief) {
+        ShowBriefConvertToPrompt();
+    } else {
+        ConsoleWriteLine(" CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)");
+    }
+}
+
+void ShowBriefConvertToPrompt()
+{
+    static const std::string prompt = PaddedTo(" CONVERT TO?", kScreenColumns);
+    ConsoleWriteLine(prompt);
+}
+
+void ShowPreviousTo(const DialogueState& state)
+{
+    ShowOverTypedLine(state.previousTo, true,
+                      "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
+}
 
 } // namespace kalvor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+// The screen steps of the dialogue. Every position is worked out from the
+// cursor row at the start of the step, so each step relies on the cursor
+// being where the step before it left it.
+
+// The wait message under the exchange-rate confirmation, with row 25 blank;
+// leaves the hidden cursor in column 1 of the confirmation row.
+void ShowWaitMessage();
+
+// The mode banner, the CONVERT WHAT status text and the prompt block of the
+// output mode; without repeatMark the header status text comes first and
+// the banner goes two rows lower.
+void ShowCycleHeader(DialogueState& state);
+
+// An empty line, then the header in its compact form for the new mode.
+void ShowModeSwitch(DialogueState& state);
+
+// The Brief CONVERT WHAT prompt block at the cursor, whatever the mode.
+void ShowWhatFrame(DialogueState& state);
+
+// Blanks the typed line and the two rows above it and writes the reused line
+// on the topmost; used after both reads.
+void ShowReuseEcho(const std::string& line);
+
+// The ' display of CONVERT WHAT: previousWhat over the typed apostrophe and
+// its hint.
+void ShowPreviousWhat(const DialogueState& state);
+
+// The ANS display: the RAW answer over the typed command and its hint.
+void ShowRawAnswer(const DialogueState& state);
+
+// The CONVERT TO status row, previousWhat on the row above the prompt and
+// the prompt line of the output mode; clears repeatMark and wordFormFixed.
+void ShowConvertToPrompt(DialogueState& state);
+
+// The short " CONVERT TO?" line, written when the prompt is asked again.
+void ShowBriefConvertToPrompt();
+
+// The ' display of CONVERT TO: previousTo over the typed apostrophe and its hint.
+void ShowPreviousTo(const DialogueState& state);
+
+} // namespace kalvor
