@@ -1,5 +1,309 @@
 #include "format/ResultFormatting.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "dialogue/CycleControl.h"
+#include "format/ArithmeticFault.h"
+#include "format/NumberText.h"
+
 namespace kalvor {
+
+namespace {
+
+// A result whose 15-digit text is this short is exact as it stands.
+constexpr std::size_t kShortText = 9;
+constexpr int kGroupCount = 7;
+
+// The pieces of the result's text that the layout puts together.
+struct ResultParts {
+    std::string integerPartText;
+    double integerPartValue = 0;
+    std::string fractionText;
+    std::string exponentText;
+};
+
+std::string WithoutOuterBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string WithoutLeadingBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first);
+}
+
+std::string WithoutBlanks(const std::string& text)
+{
+    std::string kept;
+    for (char c : text) {
+        if (c != ' ') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+bool IsExponentLetter(char c)
+{
+    return c == 'D' || c == 'd' || c == 'E' || c == 'e';
+}
+
+bool IsExponentForm(const std::string& s)
+{
+    const std::size_t n = s.size();
+    return n > 4 && (s[n - 4] == 'D' || s[n - 4] == 'd' || s[n - 5] == 'D' || s[n - 5] == 'd');
+}
+
+// Cuts trailing runs of zeros and nines from the third decimal on, and marks
+// the fraction exact when nothing but such a run (or at most two decimals)
+// was there.
+void TrailingDigitScan(std::string& fraction, bool& exact)
+{
+    std::size_t k = fraction.size();
+    while (k >= 4) {
+        const char digit = fraction[k - 1];
+        if (digit >= '1' && digit <= '8') {
+            return;
+        }
+        if (fraction[k - 2] == digit) {
+            fraction.resize(k - 1);
+            exact = true;
+        }
+        --k;
+    }
+    exact = true;
+}
+
+// The fraction rounded to four decimals, as NumberText writes it.
+std::string MoneyFraction(const std::string& fraction)
+{
+    const double tenThousandths = RoundToInteger(NumericPrefixValue(fraction) * 10000);
+    return WithoutOuterBlanks(NumberText(tenThousandths / 10000));
+}
+
+// Rules a to f for a fraction in fixed form.
+void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
+{
+    const std::string_view fraction = parts.fractionText;
+    const auto repairToInteger = [&](double integer) {
+        parts.integerPartValue = integer;
+        magnitude = integer;
+        parts.integerPartText = NumberText(integer);
+        parts.fractionText.clear();
+        exact = true;
+    };
+    if (fraction.starts_with(".000000000000")) {
+        // An integer part of 0 shows as "0.", as a slightly larger result would.
+        if (std::floor(magnitude) == 0) {
+            repairToInteger(0);
+            return;
+        }
+        parts.integerPartValue = std::floor(magnitude);
+        parts.fractionText.clear();
+        exact = true;
+    } else if (fraction.starts_with(".00000")) {
+        repairToInteger(std::floor(magnitude));
+    } else if (fraction.starts_with(".999")) {
+        repairToInteger(std::floor(magnitude) + 1);
+    } else if (fraction.starts_with(".5000") || fraction.starts_with(".4999")) {
+        parts.fractionText = ".5";
+        exact = true;
+    } else {
+        TrailingDigitScan(parts.fractionText, exact);
+        if (isCurrency) {
+            parts.fractionText = MoneyFraction(parts.fractionText);
+        }
+        parts.fractionText = GroupFractionDigits(parts.fractionText, "");
+    }
+}
+
+// Splits the text of the magnitude and repairs it; false in the integer case.
+bool SplitAndRepair(const std::string& s, ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
+{
+    const std::size_t found = s.find_first_of("DdEe.");
+    if (found == std::string::npos) {
+        return false;
+    }
+    parts.integerPartText = s.substr(0, found) + (IsExponentLetter(s[found]) ? " " : "");
+    parts.integerPartValue = NumericPrefixValue(WithoutOuterBlanks(parts.integerPartText));
+    parts.fractionText = s.substr(found);
+    if (IsExponentForm(s)) {
+        const std::size_t letter = parts.fractionText.find_first_of("DdEe");
+        parts.exponentText = parts.fractionText.substr(letter);
+        parts.fractionText = GroupFractionDigits(parts.fractionText.substr(0, letter), parts.exponentText);
+        return true;
+    }
+    RepairFraction(parts, magnitude, isCurrency, exact);
+    return true;
+}
+
+// The number as the plain layout writes it, minus sign included.
+std::string AnswerNumber(const ResultParts& parts, bool negative)
+{
+    std::string answer = WithoutOuterBlanks(NumberText(parts.integerPartValue));
+    if (!parts.fractionText.starts_with('.')) {
+        answer += '.';
+    }
+    return (negative ? "-" : "") + answer + WithoutLeadingBlanks(parts.fractionText);
+}
+
+// The width of the integer pattern for an integer part text of n characters
+// (n from 4): one more position for every further group of three.
+std::size_t DigitPositions(std::size_t n)
+{
+    return n + (n - 3) / 3;
+}
+
+// The integer part right-aligned with commas between groups of three, then
+// the point; a minus sign stands in the blank in front of the first digit.
+std::string GroupedLayout(const ResultParts& parts, bool negative)
+{
+    const std::string digits = WithoutOuterBlanks(NumberText(parts.integerPartValue));
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    if (negative) {
+        grouped.insert(grouped.begin(), '-');
+    }
+    const std::size_t field = DigitPositions(parts.integerPartText.size()) + 1;
+    std::string text = (grouped.size() < field ? std::string(field - grouped.size(), ' ') : "") + grouped + ".";
+    if (!parts.fractionText.empty()) {
+        text += WithoutLeadingBlanks(parts.fractionText.substr(1));
+    }
+    return text;
+}
+
+void PrintStatus(const std::string& previousTo, bool exact)
+{
+    if (exact) {
+        ConsoleWrite(" " + previousTo + ",");
+        static const std::string kExact = Cp437FromUtf8(" (±Absolutely or effectively so);");
+        ConsoleWriteLine(kExact);
+    } else {
+        ConsoleWriteLine("  " + previousTo + ";              ");
+    }
+}
+
+// The value as single precision, refused beyond its range.
+float SinglePrecision(double value)
+{
+    if (std::fabs(value) > FLT_MAX) {
+        throw ArithmeticFault();
+    }
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+std::string GroupFractionDigits(const std::string& fractionText, const std::string& exponentText)
+{
+    std::string text = fractionText.substr(0, std::min<std::size_t>(4, fractionText.size()));
+    for (int group = 0; group < kGroupCount; ++group) {
+        const std::size_t start = 4 + 3 * static_cast<std::size_t>(group);
+        text += ' ';
+        if (start < fractionText.size()) {
+            text += fractionText.substr(start, 3);
+        }
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text + " " + exponentText;
+}
+
+std::string ScientificSingleText(float value)
+{
+    CheckedResult(value);
+    std::string digits = "0000000";
+    int exponent = 0;
+    if (value != 0) {
+        // The float's exact expansion, rounded at the 7th digit half away from zero.
+        char buffer[200];
+        std::snprintf(buffer, sizeof buffer, "%.160e", std::fabs(static_cast<double>(value)));
+        const std::string expansion(buffer);
+        const std::size_t e = expansion.find('e');
+        exponent = std::atoi(expansion.c_str() + e + 1);
+        digits = expansion.substr(0, 1) + expansion.substr(2, 6);
+        if (expansion[8] >= '5') {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') {
+                digits[--i] = '0';
+            }
+            if (i == 0) {
+                digits = "1000000";
+                ++exponent;
+            } else {
+                ++digits[i - 1];
+            }
+        }
+    }
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d  ", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return std::string(value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1, 3) + " " +
+           digits.substr(4, 3) + " " + exponentText;
+}
+
+void FormatResult(DialogueState& state)
+{
+    ConsoleWriteLine(state.previousTo);
+    const double result = state.quantityValue;
+    const std::string s = NumberText(result);
+    state.rawAnswerText = (s.front() == ' ' ? s.substr(1) : s) + " " + state.previousTo;
+    ConsoleWrite(" RESULT: ");
+
+    // A negative result shows as a minus sign in front of what its magnitude shows.
+    const bool negative = result < 0;
+    double magnitude = std::fabs(result);
+    const std::string magnitudeText = NumberText(magnitude);
+    bool exact = magnitude > 1e-16 && magnitude < 1e16 && magnitudeText.size() <= kShortText;
+
+    ResultParts parts;
+    const bool split = SplitAndRepair(magnitudeText, parts, magnitude, state.isCurrency != 0, exact);
+    const bool integerCase = !split || (parts.integerPartValue == 0 && parts.fractionText.empty());
+    bool grouped = false;
+    if (state.isCurrency != 0) {
+        exact = parts.exponentText.empty();
+        if (integerCase) {
+            parts.integerPartValue = magnitude;
+        }
+    } else {
+        if (integerCase) {
+            parts.integerPartValue = magnitude;
+            parts.integerPartText = NumberText(magnitude);
+            exact = true;
+        }
+        grouped = parts.integerPartText.size() >= 4;
+    }
+    state.quantityValue = negative ? -magnitude : magnitude;
+
+    const std::string answer = AnswerNumber(parts, negative);
+    ConsoleWrite(grouped ? GroupedLayout(parts, negative) : " " + answer);
+    state.absResultText = WithoutBlanks(answer) + " " + state.previousTo;
+    PrintStatus(state.previousTo, exact);
+    state.effectivelyExact = false;
+
+    const float single = SinglePrecision(NumericPrefixValue(state.rawAnswerText));
+    ConsoleWriteLine("     or:  " + ScientificSingleText(single) + state.previousTo + ",  (Single Precision);");
+    ConsoleWriteLine("      x:  " + state.rawAnswerText + ",  (RAW answer!).");
+    if (state.outputMode == OutputMode::Verbose) {
+        ConsoleWriteLine(state.previousTo == state.sourceUnitText ? state.previousTo + "." : " ");
+    }
+    state.repeatMark = true;
+    state.lastConvertedWhat = state.previousWhat;
+    throw EndCycle();
+}
 
 } // namespace kalvor
