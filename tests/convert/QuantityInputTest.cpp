@@ -6,6 +6,7 @@
 #include "console/TestBackend.h"
 #include "convert/QuantityInput.h"
 #include "dialogue/DialogueState.h"
+#include "format/ArithmeticFault.h"
 #include "support/ConsoleFixture.h"
 #include "units/UnitTables.h"
 
@@ -107,6 +108,14 @@ TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
         EXPECT_EQ(state.accumulatedVector[0], 1) << c.line;
         EXPECT_EQ(state.inputLine, "") << c.line;
     }
+    EXPECT_EQ(ScreenRowText(1), "");
+}
+
+TEST_F(QuantityInput, ArithmeticFaultsReachTheCaller)
+{
+    LoadUnitTables(1.344);
+    EXPECT_THROW(Read("5/0 FEET"), ArithmeticFault);
+    EXPECT_THROW(Read("1D300 PARSECS"), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(1), "");
 }
 
