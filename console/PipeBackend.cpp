@@ -1,14 +1,103 @@
 #include "console/PipeBackend.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <unistd.h>
+
+#include "console/Console.h"
+#include "console/RowText.h"
+#include "console/Utf8Keys.h"
+
 namespace kalvor {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kOutputFlushSize = 64 * 1024;
+
+} // namespace
+
+PipeBackend::PipeBackend(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
+
+PipeBackend::~PipeBackend()
+{
+    Flush();
+}
+
+bool PipeBackend::Buffer(std::size_t count)
+{
+    while (input_.size() - inputNext_ < count && !inputEnded_) {
+        input_.erase(0, inputNext_);
+        inputNext_ = 0;
+        const std::size_t kept = input_.size();
+        input_.resize(kept + kReadChunk);
+        const ssize_t got = read(inputFd_, input_.data() + kept, kReadChunk);
+        input_.resize(kept + (got > 0 ? static_cast<std::size_t>(got) : 0));
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            inputEnded_ = true;
+        }
+    }
+    return input_.size() - inputNext_ >= count;
+}
 
 std::string PipeBackend::WaitKey(const Screen&)
 {
-    throw EndOfInput();
+    if (!Buffer(1)) {
+        throw EndOfInput();
+    }
+    const int length = Utf8SequenceLength(static_cast<std::uint8_t>(input_[inputNext_]));
+    if (length > 0 && Buffer(static_cast<std::size_t>(length))) {
+        const std::string_view sequence(input_.data() + inputNext_, static_cast<std::size_t>(length));
+        if (const auto code = Cp437FromUtf8Sequence(sequence)) {
+            inputNext_ += static_cast<std::size_t>(length);
+            return std::string(1, static_cast<char>(*code));
+        }
+    }
+    const char byte = input_[inputNext_++];
+    if (byte == '\r' && Buffer(1) && input_[inputNext_] == '\n') {
+        ++inputNext_;
+    }
+    if (byte == '\r' || byte == '\n') {
+        return std::string(kKeyEnter);
+    }
+    return std::string(1, byte);
 }
 
-void PipeBackend::RowLeft(const ScreenRow&) {}
+void PipeBackend::AddLine(const ScreenRow& row)
+{
+    output_ += RowToUtf8(row);
+    output_ += '\n';
+}
 
-void PipeBackend::Finish(const Screen&) {}
+void PipeBackend::RowLeft(const ScreenRow& row)
+{
+    AddLine(row);
+    if (output_.size() >= kOutputFlushSize) {
+        Flush();
+    }
+}
+
+void PipeBackend::Finish(const Screen& screen)
+{
+    for (const ScreenRow& row : screen.rows) {
+        AddLine(row);
+    }
+    Flush();
+}
+
+void PipeBackend::Flush()
+{
+    std::size_t done = 0;
+    while (done < output_.size() && !outputBroken_) {
+        const ssize_t wrote = write(outputFd_, output_.data() + done, output_.size() - done);
+        if (wrote > 0) {
+            done += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            // Nobody reads the transcript any more; the session still ends normally.
+            outputBroken_ = true;
+        }
+    }
+    output_.clear();
+}
 
 } // namespace kalvor

@@ -7,15 +7,35 @@
 namespace kalvor {
 
 // Pipe mode: keys from standard input, nothing drawn while the program runs,
-// and at the end the transcript on standard output.
+// and the transcript on standard output: every row that left the scrolling
+// area, in order, then the 25 rows of the final screen, one UTF-8 line each.
+// Departed rows are written out as they leave, so a long session keeps no
+// more than a buffer of them.
 class PipeBackend : public ConsoleBackend {
 public:
+    explicit PipeBackend(int inputFd = 0, int outputFd = 1);
+    ~PipeBackend() override;
+
+    // A line feed, a carriage return and line feed, or a lone carriage return
+    // is one Enter; a UTF-8 character with a code page 437 glyph is one key of
+    // that byte; every other byte is one key of its own value.
     std::string WaitKey(const Screen& screen) override;
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 
 private:
-    std::string transcript_;
+    // Makes at least `count` unread bytes available; false when input ends first.
+    bool Buffer(std::size_t count);
+    void AddLine(const ScreenRow& row);
+    void Flush();
+
+    int inputFd_;
+    int outputFd_;
+    std::string input_;
+    std::size_t inputNext_ = 0;
+    bool inputEnded_ = false;
+    std::string output_;
+    bool outputBroken_ = false;
 };
 
 } // namespace kalvor

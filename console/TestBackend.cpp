@@ -1,7 +1,6 @@
 #include "console/TestBackend.h"
 
 #include "console/Console.h"
-#include "console/Cp437.h"
 
 namespace kalvor {
 
@@ -42,16 +41,6 @@ std::size_t TestBackend::KeysLeft() const
 const std::vector<std::string>& TestBackend::DepartedRows() const
 {
     return departed_;
-}
-
-std::string RowToUtf8(const ScreenRow& row)
-{
-    std::string bytes;
-    for (const Cell& cell : row) {
-        bytes += static_cast<char>(cell.character);
-    }
-    bytes.erase(bytes.find_last_not_of(' ') + 1);
-    return Cp437ToUtf8(bytes);
 }
 
 std::string ScreenRowText(int row)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/ConsoleBackend.h"
+#include "console/RowText.h"
 
 namespace kalvor {
 
@@ -40,8 +41,5 @@ std::string ScreenRowBytes(int row);
 // Foreground and background of one cell of the console screen.
 int ScreenForeground(int row, int column);
 int ScreenBackground(int row, int column);
-
-// A screen row as UTF-8 with trailing blanks removed.
-std::string RowToUtf8(const ScreenRow& row);
 
 } // namespace kalvor
