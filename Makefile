@@ -1,8 +1,14 @@
-# Thin wrapper around CMake: `make`, `make run`, `make test`.
+# Thin wrapper around CMake: `make`, `make run`, `make test`; also `make install`,
+# `make fuzz` and `make bench`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+DESTDIR ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+BENCH_BUILD ?= build-bench
 
-.PHONY: all run test clean
+.PHONY: all run test install fuzz bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_EXTRA)
@@ -14,5 +20,25 @@ run: all
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The whole program under libFuzzer for FUZZ_SECONDS; new inputs go to
+# $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/findings.
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKALVOR_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target kalvor_fuzz -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	./$(FUZZ_BUILD)/kalvor_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	  -dict=tests/fuzz/kalvor.dict -artifact_prefix=$(FUZZ_BUILD)/findings/ \
+	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
+# The hot operations, then the whole program against GNU units.
+bench:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON
+	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench -j $(JOBS)
+	./$(BENCH_BUILD)/kalvor_bench
+	bash bench/compare.sh ./$(BENCH_BUILD)/kalvor
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

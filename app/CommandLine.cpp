@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include <string_view>
+
+namespace kalvor {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: kalvor [--help | --version]\n"
+    "\n"
+    "KALVOR is an interactive unit converter for an 80x25 colour text console.\n"
+    "It takes no other arguments: the exchange rate, the quantities and the\n"
+    "target units are all asked in the dialogue.\n"
+    "\n"
+    "When standard input and standard output are both terminals, the program\n"
+    "draws its screen there and reads keys. Otherwise it runs in pipe mode:\n"
+    "every line of standard input is one typed line ended by Enter, nothing is\n"
+    "drawn, and when input runs out or an exit command is typed, the transcript\n"
+    "(every row that left the screen, then the final 25 rows, as UTF-8 text)\n"
+    "is written to standard output.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n";
+
+bool IsAnsweredHere(std::string_view argument)
+{
+    return argument == "--help" || argument == "--version";
+}
+
+} // namespace
+
+std::optional<int> HandleCommandLine(int argc, const char* const* argv,
+                                     std::ostream& out, std::ostream& err)
+{
+    if (argc <= 1) {
+        return std::nullopt;
+    }
+    const std::string_view first = argv[1];
+    if (argc == 2 && first == "--help") {
+        out << kUsage;
+        return 0;
+    }
+    if (argc == 2 && first == "--version") {
+        out << "kalvor " << KALVOR_VERSION << '\n';
+        return 0;
+    }
+    // Name the first argument that is not one of the two, or the second one
+    // when two are given together.
+    const std::string_view refused = IsAnsweredHere(first) ? std::string_view(argv[2]) : first;
+    err << "kalvor: unknown argument `" << refused << "'; try `kalvor --help'.\n";
+    return 2;
+}
+
+} // namespace kalvor

@@ -1,0 +1,85 @@
+// Runs the whole program on the test backend with the fuzz input as its keys:
+// start-up, cycles, help, the questions and the error trap. The end of the keys
+// ends the program. Every row that leaves the screen, and the final screen,
+// must be free of bytes that a console would act on as controls.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "console/Console.h"
+#include "console/TestBackend.h"
+#include "dialogue/CycleControl.h"
+#include "dialogue/DialogueLoop.h"
+#include "dialogue/DialogueState.h"
+
+namespace {
+
+using namespace kalvor;
+
+bool IsControlByte(std::uint8_t code)
+{
+    return code == 7 || (code >= 9 && code <= 13) || (code >= 27 && code <= 31);
+}
+
+void CheckRow(const ScreenRow& row, const char* where, int number)
+{
+    for (int column = 1; column <= kScreenColumns; ++column) {
+        const std::uint8_t code = row[column - 1].character;
+        if (IsControlByte(code)) {
+            std::fprintf(stderr, "control byte %d in %s row %d, column %d\n", code, where, number, column);
+            std::abort();
+        }
+    }
+}
+
+// The test backend, checking each row as it leaves instead of keeping it.
+class CheckingBackend : public TestBackend {
+public:
+    void RowLeft(const ScreenRow& row) override { CheckRow(row, "departed", ++departedRows_); }
+
+private:
+    int departedRows_ = 0;
+};
+
+// A zero byte and the byte after it are one two-character key (cursor and
+// function keys); a line feed is Enter; every other byte is one key.
+void QueueKeys(CheckingBackend& backend, const std::uint8_t* data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0 && i + 1 < size) {
+            backend.PressKey(std::string{'\0', static_cast<char>(data[i + 1])});
+            ++i;
+        } else if (data[i] == '\n') {
+            backend.Type("\n");
+        } else {
+            backend.PressKey(std::string(1, static_cast<char>(data[i])));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CheckingBackend backend;
+    QueueKeys(backend, data, size);
+    ConsoleStart(backend);
+    DialogueState state;
+    try {
+        RunDialogue(state);
+    } catch (const EndOfInput&) {
+    } catch (const ProgramExit&) {
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "exception escaped the program: %s\n", fault.what());
+        std::abort();
+    }
+    for (int row = 1; row <= kScreenRows; ++row) {
+        CheckRow(ConsoleScreen().rows[row - 1], "final screen", row);
+    }
+    ConsoleFinish();
+    return 0;
+}
