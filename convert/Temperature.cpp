@@ -201,13 +201,17 @@ void ShowScreen(TemperatureScale scale, double typed)
     const bool atAbsoluteZero = typed == AbsoluteZeroOf(scale);
     const TemperatureValues values = atAbsoluteZero ? kAbsoluteZero : DerivedValues(scale, typed);
     const ScreenLayout& layout = LayoutOf(scale);
-    ConsoleWriteLine("A TEMPERATURE of  " + ValueText(typed, true) + Cp437FromUtf8(layout.heading));
+    ConsoleWrite("A TEMPERATURE of  ");
+    ConsoleWrite(ValueText(typed, true));
+    ConsoleWriteLine(Cp437FromUtf8(layout.heading));
     for (const ScaleLine& line : layout.lines) {
         const bool withoutEquals = scale == TemperatureScale::Kelvin && line.scale == TemperatureScale::Rankine;
         const std::string leadIn = withoutEquals ? std::string(18, ' ') : std::string(17, ' ') + "=";
         const std::string mark = atAbsoluteZero ? "" : Cp437FromUtf8("±");
-        ConsoleWriteLine(leadIn + ValueText(ValueOf(values, line.scale), IsAbsoluteScale(line.scale)) + mark +
-                         Cp437FromUtf8(line.unitText));
+        ConsoleWrite(leadIn);
+        ConsoleWrite(ValueText(ValueOf(values, line.scale), IsAbsoluteScale(line.scale)));
+        ConsoleWrite(mark);
+        ConsoleWriteLine(Cp437FromUtf8(line.unitText));
     }
     if (atAbsoluteZero) {
         ConsoleWriteLine(std::string(32, ' ') + "THIS IS ABSOLUTE `0'");

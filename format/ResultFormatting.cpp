@@ -167,7 +167,8 @@ std::size_t DigitPositions(std::size_t n)
 
 // The integer part right-aligned with commas between groups of three, then
 // the point; a minus sign stands in the blank in front of the first digit.
-std::string GroupedLayout(const ResultParts& parts, bool negative)
+// Then the fraction digits without their point.
+void PrintGroupedLayout(const ResultParts& parts, bool negative)
 {
     const std::string digits = WithoutOuterBlanks(NumberText(parts.integerPartValue));
     std::string grouped;
@@ -181,21 +182,24 @@ std::string GroupedLayout(const ResultParts& parts, bool negative)
         grouped.insert(grouped.begin(), '-');
     }
     const std::size_t field = DigitPositions(parts.integerPartText.size()) + 1;
-    std::string text = (grouped.size() < field ? std::string(field - grouped.size(), ' ') : "") + grouped + ".";
+    ConsoleWrite(std::string(field > grouped.size() ? field - grouped.size() : 0, ' ') + grouped + ".");
     if (!parts.fractionText.empty()) {
-        text += WithoutLeadingBlanks(parts.fractionText.substr(1));
+        ConsoleWrite(WithoutLeadingBlanks(parts.fractionText.substr(1)));
     }
-    return text;
 }
 
 void PrintStatus(const std::string& previousTo, bool exact)
 {
     if (exact) {
-        ConsoleWrite(" " + previousTo + ",");
+        ConsoleWrite(" ");
+        ConsoleWrite(previousTo);
+        ConsoleWrite(",");
         static const std::string kExact = Cp437FromUtf8(" (±Absolutely or effectively so);");
         ConsoleWriteLine(kExact);
     } else {
-        ConsoleWriteLine("  " + previousTo + ";              ");
+        ConsoleWrite("  ");
+        ConsoleWrite(previousTo);
+        ConsoleWriteLine(";              ");
     }
 }
 
@@ -290,16 +294,31 @@ void FormatResult(DialogueState& state)
     state.quantityValue = negative ? -magnitude : magnitude;
 
     const std::string answer = AnswerNumber(parts, negative);
-    ConsoleWrite(grouped ? GroupedLayout(parts, negative) : " " + answer);
+    if (grouped) {
+        PrintGroupedLayout(parts, negative);
+    } else {
+        ConsoleWrite(" ");
+        ConsoleWrite(answer);
+    }
     state.absResultText = WithoutBlanks(answer) + " " + state.previousTo;
     PrintStatus(state.previousTo, exact);
     state.effectivelyExact = false;
 
     const float single = SinglePrecision(NumericPrefixValue(state.rawAnswerText));
-    ConsoleWriteLine("     or:  " + ScientificSingleText(single) + state.previousTo + ",  (Single Precision);");
-    ConsoleWriteLine("      x:  " + state.rawAnswerText + ",  (RAW answer!).");
+    ConsoleWrite("     or:  ");
+    ConsoleWrite(ScientificSingleText(single));
+    ConsoleWrite(state.previousTo);
+    ConsoleWriteLine(",  (Single Precision);");
+    ConsoleWrite("      x:  ");
+    ConsoleWrite(state.rawAnswerText);
+    ConsoleWriteLine(",  (RAW answer!).");
     if (state.outputMode == OutputMode::Verbose) {
-        ConsoleWriteLine(state.previousTo == state.sourceUnitText ? state.previousTo + "." : " ");
+        if (state.previousTo == state.sourceUnitText) {
+            ConsoleWrite(state.previousTo);
+            ConsoleWriteLine(".");
+        } else {
+            ConsoleWriteLine(" ");
+        }
     }
     state.repeatMark = true;
     state.lastConvertedWhat = state.previousWhat;

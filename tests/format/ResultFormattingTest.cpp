@@ -245,6 +245,18 @@ TEST_F(ResultBlock, VerboseModeAddsAFifthLine)
     EXPECT_EQ(ConsoleRow(), 7);
 }
 
+TEST_F(ResultBlock, ATextThatDoesNotFitTheRowStartsOnTheNext)
+{
+    state.previousTo = "KiloMetres PER Hour PER Second PER Second PER Second PER Sec";
+    ASSERT_EQ(state.previousTo.size(), 60u);
+    const std::vector<std::string> rows = Show(5);
+    EXPECT_EQ(rows[1], " RESULT:  5. " + state.previousTo + ",");
+    EXPECT_EQ(rows[2], kExact);
+    EXPECT_EQ(rows[3], "     or:  5.000 000 E+00");
+    EXPECT_EQ(rows[4], state.previousTo);
+    EXPECT_EQ(ScreenRowText(8), ",  (Single Precision);");
+}
+
 TEST_F(ResultBlock, BeyondSinglePrecisionFaultsAfterTheResultLine)
 {
     state.quantityValue = 1e300;
