@@ -1,0 +1,307 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+#include "dialogue/DialogueLoop.h"
+#include "dialogue/ScreenLayout.h"
+#include "support/ConsoleFixture.h"
+
+namespace kalvor {
+namespace {
+
+std::string Repeat(std::string_view glyph, int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        text += glyph;
+    }
+    return text;
+}
+
+const std::string kBrief = Repeat("─", 68) + "Brief mode:";
+const std::string kVerbose = Repeat("─", 66) + "Verbose mode:";
+const std::string kFrame = "┌CONVERT WHAT? ┐";
+const std::string kPrompt = " CONVERT TO?";
+const std::string kWhatStatus =
+    "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘";
+const std::string kWhatStatusRepeat =
+    "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘";
+const std::string kToStatus =
+    "B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘";
+const std::string kDefaultRate = "DEFAULT EXCHANGE RATE!  1 US_$ = 1.34400 Canadian│OtherCurrency│OC ...";
+
+const std::vector<std::string> kHintLines = {
+    "How about the INPUT SPACES···↓·····················↓····↓ ?",
+    "to:- CONVERT WHAT? ════►  n│? [MetricPrefix[_]]UNIT [PER [MetricPrefix[_]]UNIT]",
+    " n = Type 1 or any other positive NUMBER or an arithmetic expression,",
+    "         then press the mandatory SPACE bar,  <was it previously left out?>,",
+    "         then [metric prefix_(if needed)] with any valid non-temperatue UNIT.",
+    "     OR, type 0 or any other positive or negative (-) numbers, plus a SPACE",
+    "         and 1 of 4 valid temperature units C│F│K[elvin]│R[ankine] to convert",
+    "         to the remaining three from °Celcius│ °Fahrenheit│ Kelvin│ Rankine.",
+    " ?= Type a ? plus a SPACE plus a non-temperature unit",
+    "         for the dimensionality of the unit in question.",
+    "    Type ? 1 for a program description...",
+    "         ? 2│? for a list of over 300 valid units, <spell as displayed!>...",
+    "         ? 3 for valid metric prefixes, <spell as displayed!>...",
+    "         ? 4 for illustrative examples...",
+    "         ? 5 for the definitions of the base, supplementary and derived UNITS.",
+    "Was it a typo?  An I (uppercase i) or l (lower case L) for a`1'?  Instead of 0",
+    "an `O' (an upper case o) or `o' (a lower case O)?  Metric│Unit misspelling(s)?",
+};
+const std::string kErrorBanner = "◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════";
+
+// The whole program on the test backend: Enter at the rate question, then
+// the given keys until they run out.
+class Dialogue : public ConsoleFixture {
+protected:
+    void Run(std::string_view keys)
+    {
+        backend.Type("\n");
+        backend.Type(keys);
+        RunDialogue(state);
+    }
+
+    DialogueState state;
+};
+
+void ExpectRows(int first, const std::vector<std::string>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = first + static_cast<int>(i);
+        EXPECT_EQ(ScreenRowText(row), rows[i]) << "row " << row;
+    }
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(Dialogue, FirstCycleHeaderCoversTheWaitMessage)
+{
+    Run("");
+    ExpectRows(15, {"", kDefaultRate, "", kBrief, kFrame, "", "", "", "", "", kWhatStatus});
+    EXPECT_EQ(ConsoleRow(), 20);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_TRUE(ConsoleScreen().cursorVisible);
+}
+
+TEST_F(Dialogue, WaitMessageBlinksAndLeavesTheCursorHiddenTwoRowsUp)
+{
+    ConsoleLocate(25, 1);
+    ConsoleWrite("status");
+    ConsoleLocate(18, 1);
+    ShowWaitMessage();
+    ExpectRows(18, {"Prodigious initial preparations in RAM ♦ ♦ ♦ therefore please bear with us."});
+    EXPECT_EQ(ScreenRowText(25), "");
+    EXPECT_EQ(ScreenForeground(18, 39), 14);
+    EXPECT_EQ(ScreenForeground(18, 40), 30);
+    EXPECT_EQ(ScreenForeground(18, 44), 30);
+    EXPECT_EQ(ScreenForeground(18, 46), 14);
+    EXPECT_EQ(ConsoleRow(), 16);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_FALSE(ConsoleScreen().cursorVisible);
+}
+
+TEST_F(Dialogue, WhatLineIsEchoedInItsWordingAboveTheConvertToPrompt)
+{
+    Run("62 MILES PER HOUR\n");
+    ExpectRows(18, {kBrief, kFrame, "62 Miles PER Hour", kPrompt, "", "", "", kToStatus});
+    EXPECT_EQ(ConsoleRow(), 22);
+}
+
+TEST_F(Dialogue, VerbosePromptBlocksAtBothPrompts)
+{
+    Run("V\n62 MILES PER HOUR\n");
+    ExpectRows(15, {
+                       "V",
+                       "",
+                       kVerbose,
+                       "NOTE:-  1 US_$ = 1.34400 Canadian│Other_Currency in this program, at this time.",
+                       "Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]",
+                       "┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘",
+                       " INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT.",
+                       "62 Miles PER Hour",
+                       " CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)",
+                       "",
+                       kToStatus,
+                   });
+}
+
+TEST_F(Dialogue, BriefSwitchesBackWithTheStatusOfTheCycle)
+{
+    Run("v\nb\n");
+    ExpectRows(20, {"b", "", kBrief, kFrame, "", kWhatStatus});
+}
+
+TEST_F(Dialogue, ClearScreenInVerboseModeStartsAtRowOneWithTheFullWidthSecondLine)
+{
+    Run("V\ncls\n");
+    ExpectRows(1, {
+                      kVerbose,
+                      "NOTE:-  1 US_$ = 1.34400 Canadian│Other_Currency in this program, at this time.",
+                      "Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]│LastWhat? '│x",
+                      "┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘",
+                      " INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT.",
+                      "",
+                  });
+    EXPECT_EQ(ConsoleRow(), 6);
+    EXPECT_EQ(ScreenRowText(25), kWhatStatusRepeat);
+}
+
+TEST_F(Dialogue, ClearScreenAtConvertToKeepsTheWhatLineAndTheStatus)
+{
+    Run("62 MILES PER HOUR\nCL\n");
+    ExpectRows(1, {kFrame, "62 Miles PER Hour", kPrompt, "", "", ""});
+    EXPECT_EQ(ConsoleRow(), 4);
+    EXPECT_EQ(ScreenRowText(25), kToStatus);
+}
+
+// The rejected line is marked on its row, which the hint and the compact
+// header then scroll up to row 4.
+TEST_F(Dialogue, InputErrorHintMarksTheTypedLine)
+{
+    const struct {
+        std::string typed;
+        std::string marked;
+    } cases[] = {
+        {"62MPH", "62MPH" + kErrorBanner},
+        {"5", "5" + kErrorBanner},
+        {"5 ", "5 " + kErrorBanner},
+        {"=", kErrorBanner}, // nothing offered yet: the empty line is reused
+    };
+    for (const auto& c : cases) {
+        ConsoleFinish();
+        ConsoleStart(backend);
+        state = DialogueState{};
+        Run(c.typed + "\n");
+        SCOPED_TRACE(c.typed);
+        ExpectRows(4, Joined(Joined({c.marked}, kHintLines), {kBrief, kFrame, "", kWhatStatusRepeat}));
+    }
+}
+
+TEST_F(Dialogue, ArithmeticFaultWaitsForAKeyAndRestartsTheCycleWithItsMark)
+{
+    Run("1D300 PARSECS\nx");
+    ExpectRows(17, {
+                       "1D300 PARSECS",
+                       "OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;",
+                       "Please, press any key to restart",
+                       "",
+                       "",
+                       kBrief,
+                       kFrame,
+                       "",
+                       kWhatStatus,
+                   });
+    EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+TEST_F(Dialogue, InputEndingInTheTrapsKeyWaitEndsTheProgram)
+{
+    Run("1D300 PARSECS\n");
+    EXPECT_EQ(ScreenRowText(22), "Please, press any key to restart");
+}
+
+// The reused line is echoed three rows up and then shown in its wording
+// above the CONVERT TO prompt.
+TEST_F(Dialogue, ReuseCommandsAtConvertWhat)
+{
+    const struct {
+        std::string keys;
+        int row;
+        std::string above; // the echo blanks the banner too when it reuses at once
+        std::string reused;
+    } cases[] = {
+        {"'\n\n", 20, kFrame, "62 Miles PER Hour"},               // ' offers previousWhat
+        {"\n", 18, "", "99.779328 KiloMetres PER Hour"},           // Enter takes the RAW answer
+        {"ANS\n\n", 20, kFrame, "99.779328 KiloMetres PER Hour"}, // after ANS too
+        {"ans\n=\n", 20, kFrame, "99.78 KiloMetres PER Hour"},    // = takes the shown result
+    };
+    for (const auto& c : cases) {
+        ConsoleFinish();
+        ConsoleStart(backend);
+        state = DialogueState{};
+        state.previousWhat = "62 Miles PER Hour";
+        state.rawAnswerText = "99.779328 KiloMetres PER Hour";
+        state.absResultText = "99.78 KiloMetres PER Hour";
+        Run(c.keys);
+        SCOPED_TRACE(c.keys);
+        ExpectRows(c.row - 1, {c.above, c.reused, kPrompt, ""});
+        EXPECT_EQ(ScreenRowText(25), kToStatus);
+    }
+}
+
+TEST_F(Dialogue, PreviousWhatDisplayOverwritesTheApostrophe)
+{
+    state.previousWhat = "62 Miles PER Hour";
+    Run("'\n");
+    ExpectRows(20, {"            62 Miles PER Hour",
+                    "...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.", ""});
+    EXPECT_EQ(ScreenForeground(21, 1), 15);
+    EXPECT_EQ(ScreenForeground(22, 1), 14);
+}
+
+TEST_F(Dialogue, AnswerDisplayPutsItsHintOnTheNextRow)
+{
+    state.rawAnswerText = "99.779328 KiloMetres PER Hour";
+    Run("x\n");
+    ExpectRows(20, {"            99.779328 KiloMetres PER Hour",
+                    "Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result", ""});
+    EXPECT_EQ(ScreenForeground(21, 1), 15);
+}
+
+TEST_F(Dialogue, PreviousToDisplayAtConvertTo)
+{
+    state.previousTo = "KiloMetres PER Hour";
+    Run("62 MILES PER HOUR\n'\n");
+    ExpectRows(20, {"62 Miles PER Hour", kPrompt, "            KiloMetres PER Hour",
+                    "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.", ""});
+    EXPECT_EQ(ScreenForeground(23, 1), 15);
+}
+
+TEST_F(Dialogue, ConvertToRefusalsAskAgainWithTheShortPrompt)
+{
+    Run("V\n62 MILES PER HOUR\n5 FEET\n-FEET\n+FEET\nFEET, INCHES\n");
+    ExpectRows(11, {
+                       "62 Miles PER Hour",
+                       " CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)",
+                       "5 FEET",
+                       " A numeric prefix is not allowed; if required, use a metric prefix.",
+                       kPrompt,
+                       "-FEET",
+                       "A sign prefix is not allowed.",
+                       kPrompt,
+                       "+FEET",
+                       "A sign prefix is not allowed.",
+                       kPrompt,
+                       "FEET, INCHES",
+                       "Redo from start",
+                       "",
+                       kToStatus,
+                   });
+}
+
+TEST_F(Dialogue, RateRemindersAtBothPrompts)
+{
+    Run("?E\n62 MILES PER HOUR\n? e\n");
+    ExpectRows(15, {
+                       "?E",
+                       "The SELECTED Exchange Rate was: 1 US_$ = 1.34400 Canadian OR Other Currency.",
+                       kFrame,
+                       "62 Miles PER Hour",
+                       kPrompt,
+                       "? e",
+                       "Exchange rate:   1 CAN_$ = 0.74405 US_$ (In this program, at this time).",
+                       "62 Miles PER Hour",
+                       kPrompt,
+                       "",
+                   });
+}
+
+} // namespace
+} // namespace kalvor
