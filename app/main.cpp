@@ -1,6 +1,8 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "console/Console.h"
+#include "console/ConsoleMode.h"
 #include "dialogue/DialogueLoop.h"
 
 int main(int argc, char** argv)
@@ -8,5 +10,10 @@ int main(int argc, char** argv)
     if (const auto status = kalvor::HandleCommandLine(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
+    const auto backend = kalvor::MakeConsoleBackend();
+    kalvor::DialogueState state;
+    kalvor::ConsoleStart(*backend);
+    kalvor::RunDialogue(state);
+    kalvor::ConsoleFinish();
     return 0;
 }

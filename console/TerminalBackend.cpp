@@ -1,14 +1,325 @@
 #include "console/TerminalBackend.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/Console.h"
+#include "console/Utf8Keys.h"
+
 namespace kalvor {
 
-std::string TerminalBackend::WaitKey(const Screen&)
+namespace {
+
+// How long the rest of an escape sequence may take before Escape counts as a key alone.
+constexpr int kEscapeWaitMilliseconds = 50;
+
+// Colours, cursor and its shape, line wrapping back to the terminal's defaults.
+constexpr char kResetTerminal[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h";
+
+// What a signal handler needs to put the terminal back; set before the
+// handlers are installed, and the prompt position whenever the size is read.
+struct SignalRestore {
+    int outputFd = -1;
+    int inputFd = -1;
+    bool rawMode = false;
+    termios modes{};
+    char belowScreen[32] = {};
+    int belowScreenLength = 0;
+};
+
+SignalRestore gRestore;
+volatile std::sig_atomic_t gResized = 0;
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction gPreviousActions[3];
+struct sigaction gPreviousResizeAction;
+
+void WriteAll(int fd, const char* bytes, std::size_t length)
 {
-    throw EndOfInput();
+    while (length > 0) {
+        const ssize_t wrote = write(fd, bytes, length);
+        if (wrote > 0) {
+            bytes += wrote;
+            length -= static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno != EINTR) {
+            return;
+        }
+    }
+}
+
+// Only async-signal-safe calls: write, tcsetattr, sigaction, raise.
+void OnEndSignal(int signal)
+{
+    WriteAll(gRestore.outputFd, kResetTerminal, sizeof kResetTerminal - 1);
+    WriteAll(gRestore.outputFd, gRestore.belowScreen, static_cast<std::size_t>(gRestore.belowScreenLength));
+    if (gRestore.rawMode) {
+        tcsetattr(gRestore.inputFd, TCSAFLUSH, &gRestore.modes);
+    }
+    struct sigaction standard = {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+}
+
+void OnResize(int)
+{
+    gResized = 1;
+}
+
+// The cursor position under the drawn screen, where the shell prompt goes.
+void SetBelowScreen(int rows)
+{
+    const std::string text = "\x1b[" + std::to_string(rows) + ";1H\r\n";
+    gRestore.belowScreenLength = static_cast<int>(text.copy(gRestore.belowScreen, sizeof gRestore.belowScreen));
+}
+
+struct TerminalSize {
+    int rows = kScreenRows;
+    int columns = kScreenColumns;
+};
+
+TerminalSize ReadTerminalSize(int fd)
+{
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        return {size.ws_row, size.ws_col};
+    }
+    return {};
+}
+
+// DOS scan codes of the keys that report two characters.
+std::string TwoCharacterKey(char scanCode)
+{
+    return std::string{'\0', scanCode};
+}
+
+// The key of "ESC [ n ~" for the number n.
+std::string TildeKey(int number)
+{
+    switch (number) {
+    case 1: case 7: return kKeyHome;
+    case 2: return TwoCharacterKey('R');  // Insert
+    case 3: return kKeyDelete;
+    case 4: case 8: return kKeyEnd;
+    case 5: return TwoCharacterKey('I');  // Page Up
+    case 6: return TwoCharacterKey('Q');  // Page Down
+    case 11: return TwoCharacterKey(';'); // F1 to F5
+    case 12: return TwoCharacterKey('<');
+    case 13: return TwoCharacterKey('=');
+    case 14: return TwoCharacterKey('>');
+    case 15: return TwoCharacterKey('?');
+    case 17: return TwoCharacterKey('@'); // F6 to F10
+    case 18: return TwoCharacterKey('A');
+    case 19: return TwoCharacterKey('B');
+    case 20: return TwoCharacterKey('C');
+    case 21: return TwoCharacterKey('D');
+    case 23: return TwoCharacterKey('\x85'); // F11, F12
+    case 24: return TwoCharacterKey('\x86');
+    default: return {};
+    }
+}
+
+// The key of "ESC [ x" or "ESC O x" for the final letter x.
+std::string LetterKey(char letter)
+{
+    switch (letter) {
+    case 'A': return kKeyUp;
+    case 'B': return kKeyDown;
+    case 'C': return kKeyRight;
+    case 'D': return kKeyLeft;
+    case 'H': return kKeyHome;
+    case 'F': return kKeyEnd;
+    case 'P': return TwoCharacterKey(';'); // F1 to F4
+    case 'Q': return TwoCharacterKey('<');
+    case 'R': return TwoCharacterKey('=');
+    case 'S': return TwoCharacterKey('>');
+    default: return {};
+    }
+}
+
+} // namespace
+
+TerminalBackend::TerminalBackend(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd)
+{
+    gRestore.outputFd = outputFd;
+    gRestore.inputFd = inputFd;
+    SetBelowScreen(std::min(ReadTerminalSize(outputFd).rows, kScreenRows));
+    if (tcgetattr(inputFd, &savedModes_) == 0) {
+        termios raw = savedModes_;
+        // Keys one by one without echo; ISIG stays so that Ctrl-C raises SIGINT.
+        raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP | INPCK | BRKINT);
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        gRestore.modes = savedModes_;
+        gRestore.rawMode = true;
+        rawMode_ = tcsetattr(inputFd, TCSAFLUSH, &raw) == 0;
+        gRestore.rawMode = rawMode_;
+    }
+    struct sigaction action = {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 3; ++i) {
+        sigaction(kEndSignals[i], &action, &gPreviousActions[i]);
+    }
+    struct sigaction resize = {};
+    resize.sa_handler = OnResize; // no SA_RESTART: a resize wakes the key wait
+    sigemptyset(&resize.sa_mask);
+    sigaction(SIGWINCH, &resize, &gPreviousResizeAction);
+    gResized = 0;
+    // No line wrapping, so a narrow terminal cuts rows off instead of folding them.
+    Send("\x1b[0m\x1b[?7l\x1b[H\x1b[2J");
+}
+
+TerminalBackend::~TerminalBackend()
+{
+    Restore();
+}
+
+void TerminalBackend::Send(const std::string& bytes)
+{
+    WriteAll(outputFd_, bytes.data(), bytes.size());
+}
+
+void TerminalBackend::Draw(const Screen& screen)
+{
+    std::string out;
+    const TerminalSize size = ReadTerminalSize(outputFd_);
+    if (gResized) {
+        gResized = 0;
+        shown_.valid = false;
+        out += "\x1b[0m\x1b[2J";
+    }
+    SetBelowScreen(std::min(size.rows, kScreenRows));
+    AppendScreenUpdate(out, screen, shown_, size.rows, size.columns);
+    Send(out);
+}
+
+int TerminalBackend::NextByte(Wait wait)
+{
+    while (inputNext_ == input_.size()) {
+        pollfd ready{inputFd_, POLLIN, 0};
+        const int polled = poll(&ready, 1, wait == Wait::Forever ? -1 : kEscapeWaitMilliseconds);
+        if (polled < 0 && errno == EINTR) {
+            if (gResized && waitingScreen_ != nullptr) {
+                Draw(*waitingScreen_);
+            }
+            continue;
+        }
+        if (polled == 0) {
+            return -1;
+        }
+        char chunk[256];
+        const ssize_t got = read(inputFd_, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            throw EndOfInput(); // end of file, or the terminal has gone (EIO)
+        }
+        input_.assign(chunk, static_cast<std::size_t>(got));
+        inputNext_ = 0;
+    }
+    return static_cast<std::uint8_t>(input_[inputNext_++]);
+}
+
+// After ESC: "[" or "O", parameters, then a final byte. An Escape with
+// nothing after it is the Escape key; an unknown sequence is no key.
+std::string TerminalBackend::EscapeSequenceKey()
+{
+    const int introducer = NextByte(Wait::Briefly);
+    if (introducer < 0) {
+        return std::string(kKeyEscape);
+    }
+    if (introducer != '[' && introducer != 'O') {
+        // Escape followed by a plain key (Alt held): the Escape, then that key.
+        --inputNext_;
+        return std::string(kKeyEscape);
+    }
+    int number = 0;
+    bool firstParameter = true;
+    for (;;) {
+        const int byte = NextByte(Wait::Briefly);
+        if (byte < 0) {
+            return {};
+        }
+        if (byte >= '0' && byte <= '9') {
+            if (firstParameter) {
+                number = number * 10 + (byte - '0');
+            }
+        } else if (byte == ';') {
+            firstParameter = false; // modifiers follow; the key stays the same
+        } else if (byte >= 0x40 && byte <= 0x7E) {
+            return byte == '~' ? TildeKey(number) : LetterKey(static_cast<char>(byte));
+        } else if (byte < 0x20 || byte > 0x3F) {
+            return {};
+        }
+    }
+}
+
+std::string TerminalBackend::WaitKey(const Screen& screen)
+{
+    Draw(screen);
+    waitingScreen_ = &screen;
+    for (;;) {
+        const int byte = NextByte(Wait::Forever);
+        std::string key;
+        if (byte == '\r' || byte == '\n') {
+            key = kKeyEnter;
+        } else if (byte == 127 || byte == '\b') {
+            key = kKeyBackspace;
+        } else if (byte == 0x1b) {
+            key = EscapeSequenceKey();
+        } else if (byte < 0x80) {
+            key = std::string(1, static_cast<char>(byte));
+        } else if (const int length = Utf8SequenceLength(static_cast<std::uint8_t>(byte)); length > 0) {
+            std::string sequence(1, static_cast<char>(byte));
+            for (int i = 1; i < length; ++i) {
+                const int next = NextByte(Wait::Briefly);
+                if (next < 0) {
+                    break;
+                }
+                sequence += static_cast<char>(next);
+            }
+            if (const auto code = Cp437FromUtf8Sequence(sequence)) {
+                key = std::string(1, static_cast<char>(*code));
+            }
+        }
+        if (!key.empty()) {
+            waitingScreen_ = nullptr;
+            return key;
+        }
+    }
 }
 
 void TerminalBackend::RowLeft(const ScreenRow&) {}
 
-void TerminalBackend::Finish(const Screen&) {}
+void TerminalBackend::Finish(const Screen& screen)
+{
+    Draw(screen);
+    Restore();
+}
+
+void TerminalBackend::Restore()
+{
+    if (restored_) {
+        return;
+    }
+    restored_ = true;
+    Send(kResetTerminal);
+    WriteAll(outputFd_, gRestore.belowScreen, static_cast<std::size_t>(gRestore.belowScreenLength));
+    if (rawMode_) {
+        tcsetattr(inputFd_, TCSAFLUSH, &savedModes_);
+    }
+    for (int i = 0; i < 3; ++i) {
+        sigaction(kEndSignals[i], &gPreviousActions[i], nullptr);
+    }
+    sigaction(SIGWINCH, &gPreviousResizeAction, nullptr);
+    gRestore.rawMode = false;
+}
 
 } // namespace kalvor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "console/Screen.h"
+
+namespace kalvor {
+
+// What the terminal shows, so that a draw sends only the cells that changed.
+struct ShownScreen {
+    std::array<ScreenRow, kScreenRows> rows{};
+    bool valid = false; // false: nothing known, draw every cell
+};
+
+// The SGR sequence for a cell's colours: reset, blink for foregrounds 16 to
+// 31, then the foreground (30-37, bright 90-97) and background (40-47).
+std::string TerminalColorSequence(const Cell& cell);
+
+// Appends to `out` the control sequences that bring a terminal of
+// `terminalRows` by `terminalColumns` from `shown` to `screen`, and records
+// the result in `shown`. Only the part of the screen that fits is drawn; the
+// cursor is placed last, shown or hidden and shaped as the model says.
+void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& shown,
+                        int terminalRows, int terminalColumns);
+
+} // namespace kalvor
