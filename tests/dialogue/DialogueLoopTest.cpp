@@ -303,5 +303,99 @@ TEST_F(Dialogue, RateRemindersAtBothPrompts)
                    });
 }
 
+// Lines that change on their way to the parser, as the CONVERT TO prompt
+// echoes them in their wording.
+TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
+{
+    const struct {
+        std::string typed;
+        std::string echoed;
+    } cases[] = {
+        {"5 CC", "5 CentiMetres^3"},
+        {"5 ccs", "5 CentiMetres^3"},
+        {"5 KILO__METRES", "5 KiloMetres"},
+        {"1,000 FEET", "1000 Feet"},
+        {"+5 FEET", "+5 Feet"},
+    };
+    for (const auto& c : cases) {
+        ConsoleFinish();
+        ConsoleStart(backend);
+        state = DialogueState{};
+        Run(c.typed + "\n");
+        SCOPED_TRACE(c.typed);
+        ExpectRows(20, {c.echoed, kPrompt});
+    }
+}
+
+TEST_F(Dialogue, LeadingMinusIsRefusedAndTheFrameAskedAgain)
+{
+    state.lastConvertedWhat = "2 Feet";
+    Run("-5 FEET\n");
+    ExpectRows(20, {"-5 FEET", "Negative sign not supported except concerning temperatures!", kFrame, "",
+                    "", kWhatStatus});
+    EXPECT_EQ(state.previousWhat, "2 Feet");
+}
+
+TEST_F(Dialogue, ExitCommandsEndTheProgramWithTheDisclaimer)
+{
+    const struct {
+        std::string keys;
+    } cases[] = {
+        {"/"}, {"\\"}, {"\x1b"}, {"/ANYTHING"},
+        {"62 MILES PER HOUR\nEND"}, {"62 MILES PER HOUR\nEXIT"}, {"62 MILES PER HOUR\n\\"},
+    };
+    for (const auto& c : cases) {
+        ConsoleFinish();
+        ConsoleStart(backend);
+        state = DialogueState{};
+        backend.Type("\n" + c.keys + "\nV\n");
+        RunDialogue(state);
+        SCOPED_TRACE(c.keys);
+        EXPECT_NE(ScreenRowText(1).find("KALVOR"), std::string::npos);
+        EXPECT_GT(backend.KeysLeft(), 0u);
+    }
+}
+
+TEST_F(Dialogue, LowerCaseEndAtConvertToIsAUnitWord)
+{
+    Run("62 MILES PER HOUR\nend\n");
+    EXPECT_EQ(ScreenRowText(21).rfind("Undefined prefix OR unit within last input", 0), 0u);
+    ExpectRows(22, {kBrief, kFrame, "", kWhatStatusRepeat});
+}
+
+TEST_F(Dialogue, DimensionMismatchNamesEachDimension)
+{
+    Run("5 METRES\nKILOGRAMS\n");
+    ExpectRows(17, {
+                       "5 Metres",
+                       kPrompt,
+                       "KILOGRAMS",
+                       "DISTANCE Dimension incompatibility",
+                       "MASS Dimension incompatibility",
+                       kBrief,
+                       kFrame,
+                       "",
+                       kWhatStatusRepeat,
+                   });
+}
+
+TEST_F(Dialogue, QueryAtConvertToForgetsTheWhatSide)
+{
+    Run("62 MILES PER HOUR\n? watts\n");
+    ExpectRows(18, {"62 Miles PER Hour", kPrompt, "62 Watts", "DISTANCE^2 MASS PER TIME^3", kBrief, kFrame});
+}
+
+TEST_F(Dialogue, DisclaimerAtEitherPromptThenTheDialogueGoesOn)
+{
+    Run("?6\n");
+    ExpectRows(20, {kBrief, kFrame, "", "", "", kWhatStatusRepeat});
+
+    ConsoleFinish();
+    ConsoleStart(backend);
+    state = DialogueState{};
+    Run("62 MILES PER HOUR\n? 6\n");
+    ExpectRows(20, {"", "62 Miles PER Hour", kPrompt, "", "", kToStatus});
+}
+
 } // namespace
 } // namespace kalvor
