@@ -1,0 +1,83 @@
+#include <string>
+
+#include "console/Console.h"
+#include "convert/DimensionQuery.h"
+#include "dialogue/CycleControl.h"
+#include "support/ConsoleFixture.h"
+#include "units/UnitTables.h"
+
+namespace kalvor {
+namespace {
+
+class DimensionQuery : public ConsoleFixture {
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        LoadUnitTables(1.344);
+    }
+
+    // The query as the CONVERT WHAT line leaves it: typed on row 10, split at
+    // its first blank, the cursor below it.
+    void Query(const std::string& line)
+    {
+        ConsoleLocate(10, 1);
+        ConsoleWriteLine(line);
+        state.inputLine = line;
+        state.previousWhat = line;
+        state.numberText = line.substr(0, line.find(' ') + 1);
+        EXPECT_THROW(QueryDimensions(state), EndCycle);
+    }
+
+    DialogueState state;
+};
+
+TEST_F(DimensionQuery, RewritesTheTypedRowAndNamesThePowers)
+{
+    const struct {
+        std::string line;
+        std::string rewritten;
+        std::string dimensions;
+    } cases[] = {
+        {"? watts", "? Watt", "DISTANCE^2 MASS PER TIME^3"},
+        {"? miles per day", "? Mile PER Day", "DISTANCE PER TIME"},
+        {"? hertz", "? Hertz", "ANGLE PER TIME"},
+        {"? metre^1.5", "? Metre^1.5", "DISTANCE^2"},   // the exponent sum rounds half to even
+        {"? per hour", "?  PER Hour", "PER TIME"},      // only negative exponents
+        {"? metre^-2", "? Metre^-2", "PER DISTANCE^2"},
+        {"? metre per metre", "? Metre PER Metre", ""}, // all cancel: an empty line
+        {"?  ", "?", ""},                                // nothing to parse
+    };
+    for (const auto& c : cases) {
+        ConsoleClear();
+        state = DialogueState{};
+        SCOPED_TRACE(c.line);
+        Query(c.line);
+        EXPECT_EQ(ScreenRowText(10), c.rewritten);
+        EXPECT_EQ(ScreenRowText(11), c.dimensions);
+        EXPECT_EQ(ConsoleRow(), 12);
+        EXPECT_TRUE(state.repeatMark);
+    }
+}
+
+// Written over a filled row, the blank after the last term shows.
+TEST_F(DimensionQuery, EveryTermEndsInABlank)
+{
+    ConsoleLocate(11, 1);
+    ConsoleWrite(std::string(40, 'x'));
+    Query("? watts");
+    EXPECT_EQ(ScreenRowText(11), "DISTANCE^2 MASS PER TIME^3 " + std::string(13, 'x'));
+}
+
+TEST_F(DimensionQuery, ParseErrorPrintsNoDimensions)
+{
+    state.effectivelyExact = true;
+    Query("? zork");
+    EXPECT_EQ(ScreenRowText(10), "? zork");
+    EXPECT_EQ(ScreenRowText(11).rfind("Undefined prefix OR unit", 0), 0u);
+    EXPECT_EQ(ScreenRowText(12), "");
+    EXPECT_TRUE(state.repeatMark);
+}
+
+} // namespace
+} // namespace kalvor
