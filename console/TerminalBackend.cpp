@@ -202,6 +202,12 @@ void TerminalBackend::Draw(const Screen& screen)
 int TerminalBackend::NextByte(Wait wait)
 {
     while (inputNext_ == input_.size()) {
+        if (inputEnded_) {
+            if (wait == Wait::Briefly) {
+                return -1; // a key begun just before the end still counts
+            }
+            throw EndOfInput();
+        }
         pollfd ready{inputFd_, POLLIN, 0};
         const int polled = poll(&ready, 1, wait == Wait::Forever ? -1 : kEscapeWaitMilliseconds);
         if (polled < 0 && errno == EINTR) {
@@ -219,7 +225,8 @@ int TerminalBackend::NextByte(Wait wait)
             continue;
         }
         if (got <= 0) {
-            throw EndOfInput(); // end of file, or the terminal has gone (EIO)
+            inputEnded_ = true; // end of file, or the terminal has gone (EIO)
+            continue;
         }
         input_.assign(chunk, static_cast<std::size_t>(got));
         inputNext_ = 0;

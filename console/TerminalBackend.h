@@ -46,6 +46,7 @@ private:
     const Screen* waitingScreen_ = nullptr;
     std::string input_;
     std::size_t inputNext_ = 0;
+    bool inputEnded_ = false;
 };
 
 } // namespace kalvor

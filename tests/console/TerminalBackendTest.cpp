@@ -1,0 +1,167 @@
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/Console.h"
+#include "console/TerminalBackend.h"
+#include "console/TerminalDraw.h"
+
+namespace kalvor {
+namespace {
+
+// The keys a terminal backend reads from `input` through a pipe; the drawing
+// goes to /dev/null.
+std::vector<std::string> KeysOf(const std::string& input)
+{
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(fds[1]);
+    const int sink = open("/dev/null", O_WRONLY);
+    std::vector<std::string> keys;
+    {
+        TerminalBackend backend(fds[0], sink);
+        const Screen screen;
+        try {
+            for (;;) {
+                keys.push_back(backend.WaitKey(screen));
+            }
+        } catch (const EndOfInput&) {
+        }
+    }
+    close(fds[0]);
+    close(sink);
+    return keys;
+}
+
+std::string Key(char scanCode)
+{
+    return std::string{'\0', scanCode};
+}
+
+struct KeyCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> keys;
+};
+
+TEST(TerminalBackendKeys, EachInputGivesItsKeys)
+{
+    const std::vector<KeyCase> cases = {
+        {"Enter as CR or LF", "a\rb\n", {"a", "\r", "b", "\r"}},
+        {"Backspace as DEL or BS", "\x7f\b", {"\b", "\b"}},
+        {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
+        {"application-mode arrows", "\x1bOA\x1bOD", {kKeyUp, kKeyLeft}},
+        {"Home and End, both forms", "\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOH\x1bOF",
+         {kKeyHome, kKeyEnd, kKeyHome, kKeyEnd, kKeyHome, kKeyEnd}},
+        {"Insert, Delete, page keys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+         {Key('R'), kKeyDelete, Key('I'), Key('Q')}},
+        {"function keys", "\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[24~",
+         {Key(';'), Key('>'), Key('?'), Key('D'), Key('\x86')}},
+        {"modifiers keep the key", "\x1b[1;5C", {kKeyRight}},
+        {"unknown sequence is no key", "\x1b[99~x", {"x"}},
+        {"lone Escape", "\x1b", {"\x1b"}},
+        {"Escape then a plain key", "\x1bq", {"\x1b", "q"}},
+        {"glyphs of the code page", "°│", {"\xf8", "\xb3"}},
+        {"characters without a glyph are refused", "€x", {"x"}},
+        {"malformed UTF-8 is refused", "\xC0\xAF\x80y", {"y"}},
+    };
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(KeysOf(c.input), c.keys) << c.name;
+    }
+}
+
+TEST(TerminalBackendKeys, EscapeAloneWaitsForTheRestOfASequence)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const int sink = open("/dev/null", O_WRONLY);
+    TerminalBackend backend(fds[0], sink);
+    const Screen screen;
+    // The second half comes well within the wait: still one key.
+    std::thread typist([&] {
+        EXPECT_EQ(write(fds[1], "\x1b", 1), 1);
+        usleep(10 * 1000);
+        EXPECT_EQ(write(fds[1], "[D", 2), 2);
+        usleep(300 * 1000);
+        EXPECT_EQ(write(fds[1], "\x1b", 1), 1);
+        usleep(300 * 1000);
+        EXPECT_EQ(write(fds[1], "[D", 2), 2);
+        close(fds[1]);
+    });
+    EXPECT_EQ(backend.WaitKey(screen), kKeyLeft);
+    // Long after the Escape: a key of its own, and then "[" and "D" as typed.
+    EXPECT_EQ(backend.WaitKey(screen), "\x1b");
+    EXPECT_EQ(backend.WaitKey(screen), "[");
+    EXPECT_EQ(backend.WaitKey(screen), "D");
+    typist.join();
+    EXPECT_THROW(backend.WaitKey(screen), EndOfInput);
+    close(fds[0]);
+    close(sink);
+}
+
+TEST(TerminalDraw, ColorsMapToSgrCodes)
+{
+    const std::vector<std::pair<Cell, std::string>> cases = {
+        {Cell{'x', 14, 1}, "\x1b[0;93;44m"},   // yellow on blue
+        {Cell{'x', 1, 3}, "\x1b[0;34;46m"},    // blue on cyan
+        {Cell{'x', 7, 1}, "\x1b[0;37;44m"},    // light grey
+        {Cell{'x', 15, 0}, "\x1b[0;97;40m"},   // bright white on black
+        {Cell{'x', 30, 1}, "\x1b[0;5;93;44m"}, // blinking yellow
+        {Cell{'x', 31, 1}, "\x1b[0;5;97;44m"}, // blinking bright white
+        {Cell{'x', 6, 4}, "\x1b[0;33;41m"},    // brown on red
+        {Cell{'x', 8, 5}, "\x1b[0;90;45m"},    // dark grey on magenta
+    };
+    for (const auto& [cell, sgr] : cases) {
+        EXPECT_EQ(TerminalColorSequence(cell), sgr) << int(cell.foreground) << " on " << int(cell.background);
+    }
+}
+
+TEST(TerminalDraw, SecondDrawSendsOnlyTheChangedCells)
+{
+    Screen screen;
+    ShownScreen shown;
+    std::string first;
+    AppendScreenUpdate(first, screen, shown, 25, 80);
+    EXPECT_NE(first.find("\x1b[1;1H"), std::string::npos);
+
+    ScreenCell(screen, 3, 10).character = 0xB3; // │
+    ScreenCell(screen, 3, 11) = Cell{'A', 30, 1};
+    screen.cursorRow = 4;
+    screen.cursorColumn = 2;
+    std::string second;
+    AppendScreenUpdate(second, screen, shown, 25, 80);
+    EXPECT_EQ(second, "\x1b[?25l"
+                      "\x1b[3;10H\x1b[0;93;44m│\x1b[0;5;93;44mA"
+                      "\x1b[4;2H\x1b[2 q\x1b[?25h");
+
+    std::string unchanged;
+    screen.cursorVisible = false;
+    AppendScreenUpdate(unchanged, screen, shown, 25, 80);
+    EXPECT_EQ(unchanged, "\x1b[?25l\x1b[4;2H");
+}
+
+TEST(TerminalDraw, SmallTerminalGetsOnlyWhatFits)
+{
+    Screen screen;
+    ScreenCell(screen, 2, 5).character = 'v';
+    ScreenCell(screen, 2, 30).character = 'w'; // beyond 20 columns
+    ScreenCell(screen, 20, 1).character = 'y'; // beyond 10 rows
+    screen.cursorRow = 15;                     // below the terminal: not shown
+    ShownScreen shown;
+    std::string out;
+    AppendScreenUpdate(out, screen, shown, 10, 20);
+    EXPECT_NE(out.find('v'), std::string::npos);
+    EXPECT_EQ(out.find('w'), std::string::npos);
+    EXPECT_EQ(out.find('y'), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[11;"), std::string::npos);
+    EXPECT_EQ(out.find(";21H"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[?25h"), std::string::npos);
+}
+
+} // namespace
+} // namespace kalvor
