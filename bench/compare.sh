@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Whole-process comparison with GNU units (Debian package `units`, a different
+# program, used here only as the yardstick): start-up to exit, and a session of
+# 10,000 conversions fed on standard input to both. Prints the medians, the
+# ratios and the peak memory, and fails when a target is missed.
+set -euo pipefail
+
+kalvor=${1:-./build/kalvor}
+conversions=${CONVERSIONS:-10000}
+startup_runs=${STARTUP_RUNS:-21}
+session_runs=${SESSION_RUNS:-5}
+
+if ! command -v units > /dev/null || [ ! -x /usr/bin/time ]; then
+  apt-get install -y units time > /dev/null 2>&1 ||
+    { apt-get update > /dev/null && apt-get install -y units time > /dev/null; }
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The same conversions in each program's own spelling: ours|its CONVERT WHAT
+# line, ours|its CONVERT TO line.
+pairs=(
+  "62 MILES PER HOUR|62 miles per hour|KILOMETRES PER HOUR|kilometres per hour"
+  "8000 BTU PER HOUR|8000 btu per hour|WATTS|watts"
+  "10 ATMOSPHERES|10 atmospheres|POUNDFORCE PER FOOT^2|lbf per foot^2"
+  "2*3.5 FEET^3|2*3.5 feet^3|LITRES|litres"
+  "85 KILO_METRES PER DECA_LITRE|85 kilometres per decalitre|MILES PER GALLON|miles per brgallon"
+  "3.8 KILO_GRAMS PER FOOT^2|3.8 kilograms per foot^2|KILOGRAMS PER METRE^2|kilograms per metre^2"
+)
+
+# Ours: Enter for the default exchange rate, the conversions, then the exit
+# command. GNU units: the conversions, then the end of input.
+{
+  printf '\n'
+  for ((i = 0; i < conversions; ++i)); do
+    IFS='|' read -r what _ to _ <<< "${pairs[i % ${#pairs[@]}]}"
+    printf '%s\n%s\n' "$what" "$to"
+  done
+  printf '/\n'
+} > "$work/kalvor.in"
+for ((i = 0; i < conversions; ++i)); do
+  IFS='|' read -r _ what _ to <<< "${pairs[i % ${#pairs[@]}]}"
+  printf '%s\n%s\n' "$what" "$to"
+done > "$work/units.in"
+printf '\n/\n' > "$work/kalvor-startup.in"
+: > "$work/units-startup.in"
+
+# Median wall-clock milliseconds of running a command with an input file.
+median_ms() {
+  local runs=$1 input=$2
+  shift 2
+  local times=() start end
+  for ((r = 0; r < runs; ++r)); do
+    start=$EPOCHREALTIME
+    "$@" < "$input" > /dev/null
+    end=$EPOCHREALTIME
+    times+=("$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) * 1000 }')")
+  done
+  printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+# Peak resident memory in kilobytes.
+peak_kb() {
+  local input=$1
+  shift
+  /usr/bin/time -f '%M' -o "$work/rss" "$@" < "$input" > /dev/null
+  cat "$work/rss"
+}
+
+# Both must really have converted every pair.
+"$kalvor" < "$work/kalvor.in" > "$work/kalvor.out"
+units -q < "$work/units.in" > "$work/units.out" 2>&1
+converted=$(grep -c "^ RESULT:" "$work/kalvor.out" || true)
+answered=$(grep -c $'^\t\\*' "$work/units.out" || true)
+if [ "$converted" -ne "$conversions" ] || [ "$answered" -ne "$conversions" ]; then
+  echo "conversions done: kalvor $converted, GNU units $answered, of $conversions" >&2
+  exit 1
+fi
+
+ours_start=$(median_ms "$startup_runs" "$work/kalvor-startup.in" "$kalvor")
+theirs_start=$(median_ms "$startup_runs" "$work/units-startup.in" units -q)
+ours_session=$(median_ms "$session_runs" "$work/kalvor.in" "$kalvor")
+theirs_session=$(median_ms "$session_runs" "$work/units.in" units -q)
+ours_startup_kb=$(peak_kb "$work/kalvor-startup.in" "$kalvor")
+ours_session_kb=$(peak_kb "$work/kalvor.in" "$kalvor")
+theirs_session_kb=$(peak_kb "$work/units.in" units -q)
+
+awk -v os="$ours_start" -v ts="$theirs_start" -v oc="$ours_session" -v tc="$theirs_session" \
+    -v ok="$ours_startup_kb" -v ock="$ours_session_kb" -v tck="$theirs_session_kb" -v n="$conversions" '
+BEGIN {
+  printf "%-28s %12s %12s %8s   %s\n", "median wall-clock", "kalvor", "GNU units", "ratio", "target"
+  printf "%-28s %9.2f ms %9.2f ms %7.1fx   %s\n", "start-up to exit", os, ts, ts / os, "kalvor at most 1/5 (ratio >= 5)"
+  printf "%-28s %9.2f ms %9.2f ms %7.1fx   %s\n", n " conversions", oc, tc, tc / oc, "ratio >= 10"
+  printf "%-28s %9.2f MB %12s %8s   %s\n", "peak memory, start-up", ok / 1024, "", "", "kalvor < 8 MB"
+  printf "%-28s %9.2f MB %9.2f MB %8s   %s\n", "peak memory, " n " conv.", ock / 1024, tck / 1024, "", "kalvor < 8 MB"
+  missed = 0
+  if (ts / os < 5) { print "MISSED: start-up"; missed = 1 }
+  if (tc / oc < 10) { print "MISSED: conversions"; missed = 1 }
+  if (ok >= 8192 || ock >= 8192) { print "MISSED: peak memory"; missed = 1 }
+  exit missed
+}'
