@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <exception>
 #include <cstdint>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -27,6 +29,7 @@ struct SignalRestore {
     int inputFd = -1;
     bool rawMode = false;
     termios modes{};
+    termios rawModes{};
     char belowScreen[32] = {};
     int belowScreenLength = 0;
 };
@@ -34,8 +37,8 @@ struct SignalRestore {
 SignalRestore gRestore;
 volatile std::sig_atomic_t gResized = 0;
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction gPreviousActions[3];
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP};
+struct sigaction gPreviousActions[4];
 struct sigaction gPreviousResizeAction;
 
 void WriteAll(int fd, const char* bytes, std::size_t length)
@@ -51,18 +54,53 @@ void WriteAll(int fd, const char* bytes, std::size_t length)
     }
 }
 
-// Only async-signal-safe calls: write, tcsetattr, sigaction, raise.
-void OnEndSignal(int signal)
+// Only async-signal-safe calls here and in the handlers: write, tcsetattr,
+// sigaction, sigprocmask, raise.
+void RestoreFromHandler()
 {
     WriteAll(gRestore.outputFd, kResetTerminal, sizeof kResetTerminal - 1);
     WriteAll(gRestore.outputFd, gRestore.belowScreen, static_cast<std::size_t>(gRestore.belowScreenLength));
     if (gRestore.rawMode) {
         tcsetattr(gRestore.inputFd, TCSAFLUSH, &gRestore.modes);
     }
+}
+
+// Puts the terminal back, then lets the signal do what it does by default.
+void OnEndSignal(int signal)
+{
+    RestoreFromHandler();
     struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     sigaction(signal, &standard, nullptr);
     raise(signal);
+}
+
+// Ctrl-Z: the shell gets its terminal back while the program is stopped; on
+// continuing, raw mode returns and the whole screen is drawn again.
+void OnStop(int signal)
+{
+    RestoreFromHandler();
+    struct sigaction standard = {};
+    standard.sa_handler = SIG_DFL;
+    struct sigaction mine = {};
+    sigaction(signal, &standard, &mine);
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, signal);
+    sigprocmask(SIG_UNBLOCK, &stopping, nullptr); // stop now, not after the handler
+    raise(signal);
+    sigaction(signal, &mine, nullptr);
+    if (gRestore.rawMode) {
+        tcsetattr(gRestore.inputFd, TCSAFLUSH, &gRestore.rawModes);
+    }
+    gResized = 1;
+}
+
+// An exception nobody caught: the terminal is put back before the abort.
+[[noreturn]] void OnTerminate()
+{
+    RestoreFromHandler();
+    std::abort();
 }
 
 void OnResize(int)
@@ -156,16 +194,18 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd) : inputFd_(inputFd),
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
         gRestore.modes = savedModes_;
+        gRestore.rawModes = raw;
         gRestore.rawMode = true;
         rawMode_ = tcsetattr(inputFd, TCSAFLUSH, &raw) == 0;
         gRestore.rawMode = rawMode_;
     }
-    struct sigaction action = {};
-    action.sa_handler = OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
+        struct sigaction action = {};
+        action.sa_handler = kEndSignals[i] == SIGTSTP ? OnStop : OnEndSignal;
+        sigemptyset(&action.sa_mask);
         sigaction(kEndSignals[i], &action, &gPreviousActions[i]);
     }
+    previousTerminate_ = std::set_terminate(OnTerminate);
     struct sigaction resize = {};
     resize.sa_handler = OnResize; // no SA_RESTART: a resize wakes the key wait
     sigemptyset(&resize.sa_mask);
@@ -322,9 +362,10 @@ void TerminalBackend::Restore()
     if (rawMode_) {
         tcsetattr(inputFd_, TCSAFLUSH, &savedModes_);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         sigaction(kEndSignals[i], &gPreviousActions[i], nullptr);
     }
+    std::set_terminate(previousTerminate_);
     sigaction(SIGWINCH, &gPreviousResizeAction, nullptr);
     gRestore.rawMode = false;
 }

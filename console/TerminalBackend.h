@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <termios.h>
 
@@ -10,8 +11,9 @@ namespace kalvor {
 
 // Terminal mode: raw keys from the terminal, the screen drawn with ANSI
 // control sequences at the top-left. The terminal's modes, colours and cursor
-// are put back on every way out: Finish, the destructor, and SIGINT, SIGTERM
-// and SIGHUP; the last screen stays with the cursor below it. Input that is
+// are put back on every way out: Finish, the destructor, SIGINT, SIGTERM and
+// SIGHUP, and an uncaught exception; the last screen stays with the cursor
+// below it. Ctrl-Z hands the terminal back until the program continues. Input that is
 // not a terminal is read as it comes (for tests), without mode changes.
 class TerminalBackend : public ConsoleBackend {
 public:
@@ -47,6 +49,7 @@ private:
     std::string input_;
     std::size_t inputNext_ = 0;
     bool inputEnded_ = false;
+    std::terminate_handler previousTerminate_ = nullptr;
 };
 
 } // namespace kalvor
