@@ -6,6 +6,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
+FUZZ_JOBS ?= 1
 BENCH_BUILD ?= build-bench
 
 .PHONY: all run test install fuzz bench clean
@@ -23,13 +24,14 @@ test: all
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# The whole program under libFuzzer for FUZZ_SECONDS; new inputs go to
-# $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/findings.
+# The whole program under libFuzzer for FUZZ_SECONDS (FUZZ_JOBS workers); new
+# inputs go to $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/findings.
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKALVOR_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) --target kalvor_fuzz -j $(JOBS)
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
 	./$(FUZZ_BUILD)/kalvor_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	  -max_len=4096 -len_control=10 $(if $(filter-out 1,$(FUZZ_JOBS)),-fork=$(FUZZ_JOBS)) \
 	  -dict=tests/fuzz/kalvor.dict -artifact_prefix=$(FUZZ_BUILD)/findings/ \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
