@@ -30,7 +30,7 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKALVOR_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) --target kalvor_fuzz -j $(JOBS)
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
-	./$(FUZZ_BUILD)/kalvor_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	$(FUZZ_BUILD)/kalvor_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	  -max_len=4096 -len_control=10 $(if $(filter-out 1,$(FUZZ_JOBS)),-fork=$(FUZZ_JOBS)) \
 	  -dict=tests/fuzz/kalvor.dict -artifact_prefix=$(FUZZ_BUILD)/findings/ \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
@@ -39,8 +39,8 @@ fuzz:
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON
 	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench -j $(JOBS)
-	./$(BENCH_BUILD)/kalvor_bench
-	bash bench/compare.sh ./$(BENCH_BUILD)/kalvor
+	$(BENCH_BUILD)/kalvor_bench
+	bash bench/compare.sh $(BENCH_BUILD)/kalvor
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
