@@ -12,6 +12,8 @@ DESTDIR=$stage cmake --install "$build" --prefix "/kalvor-install-check-$$" > /d
 page="$stage/kalvor-install-check-$$/share/man/man1/kalvor.1"
 [ -f "$page" ] || { echo "FAIL: no manual page"; failures=1; }
 [ "$("$stage/kalvor-install-check-$$/bin/kalvor" --version | cut -d' ' -f1)" = kalvor ] || { echo "FAIL: installed program does not run"; failures=1; }
+[ -f "$page" ] && ! head -n 1 "$page" | grep -qF "kalvor $("$stage/kalvor-install-check-$$/bin/kalvor" --version | cut -d' ' -f2)" &&
+  { echo "FAIL: manual page of another version"; failures=1; }
 if [ -f "$page" ] && command -v man > /dev/null; then
   # The page must format without complaints.
   if ! MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null | { ! grep .; }; then
