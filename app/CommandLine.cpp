@@ -31,24 +31,25 @@ bool IsAnsweredHere(std::string_view argument)
 } // namespace
 
 std::optional<int> HandleCommandLine(int argc, const char* const* argv,
-                                     std::ostream& out, std::ostream& err)
+                                     std::FILE* out, std::FILE* err)
 {
     if (argc <= 1) {
         return std::nullopt;
     }
     const std::string_view first = argv[1];
     if (argc == 2 && first == "--help") {
-        out << kUsage;
+        std::fwrite(kUsage.data(), 1, kUsage.size(), out);
         return 0;
     }
     if (argc == 2 && first == "--version") {
-        out << "kalvor " << KALVOR_VERSION << '\n';
+        std::fprintf(out, "kalvor %s\n", KALVOR_VERSION);
         return 0;
     }
     // Name the first argument that is not one of the two, or the second one
     // when two are given together.
     const std::string_view refused = IsAnsweredHere(first) ? std::string_view(argv[2]) : first;
-    err << "kalvor: unknown argument `" << refused << "'; try `kalvor --help'.\n";
+    std::fprintf(err, "kalvor: unknown argument `%.*s'; try `kalvor --help'.\n",
+                 static_cast<int>(refused.size()), refused.data());
     return 2;
 }
 

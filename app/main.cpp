@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 
 #include "app/CommandLine.h"
 #include "console/Console.h"
@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto status = kalvor::HandleCommandLine(argc, argv, std::cout, std::cerr)) {
+    if (const auto status = kalvor::HandleCommandLine(argc, argv, stdout, stderr)) {
         return *status;
     }
     const auto backend = kalvor::MakeConsoleBackend();
