@@ -1,7 +1,7 @@
 // Runs the whole program on the test backend with the fuzz input as its keys:
 // start-up, cycles, help, the questions and the error trap. The end of the keys
-// ends the program. Every row that leaves the screen, and the final screen,
-// must be free of bytes that a console would act on as controls.
+// ends the program. The screen at every key wait, every row that leaves it and
+// the final screen must be free of bytes that a console would act on as controls.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +36,22 @@ void CheckRow(const ScreenRow& row, const char* where, int number)
     }
 }
 
-// The test backend, checking each row as it leaves instead of keeping it.
+void CheckScreen(const Screen& screen, const char* where)
+{
+    for (int row = 1; row <= kScreenRows; ++row) {
+        CheckRow(screen.rows[row - 1], where, row);
+    }
+}
+
+// The test backend, checking the screen whenever a terminal would draw it (at
+// every key wait) and each row as it leaves, instead of keeping it.
 class CheckingBackend : public TestBackend {
 public:
+    std::string WaitKey(const Screen& screen) override
+    {
+        CheckScreen(screen, "screen at a key wait,");
+        return TestBackend::WaitKey(screen);
+    }
     void RowLeft(const ScreenRow& row) override { CheckRow(row, "departed", ++departedRows_); }
 
 private:
@@ -77,9 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "exception escaped the program: %s\n", fault.what());
         std::abort();
     }
-    for (int row = 1; row <= kScreenRows; ++row) {
-        CheckRow(ConsoleScreen().rows[row - 1], "final screen", row);
-    }
+    CheckScreen(ConsoleScreen(), "final screen,");
     ConsoleFinish();
     return 0;
 }
