@@ -14,6 +14,7 @@ namespace {
 constexpr int kYellow = 14;
 constexpr int kBrightWhite = 15;
 constexpr int kBlinkingYellow = 30;
+constexpr char kHorizontalLine = '\xC4'; // the glyph ─
 
 const std::string kBlankRow(kScreenColumns, ' ');
 
@@ -32,9 +33,9 @@ void LocateRow(int row)
 void WriteBanner(OutputMode mode)
 {
     if (mode == OutputMode::Brief) {
-        ConsoleWriteLine(std::string(68, '\xC4') + "Brief mode:");
+        ConsoleWriteLine(std::string(68, kHorizontalLine) + "Brief mode:");
     } else {
-        ConsoleWriteLine(std::string(66, '\xC4') + "Verbose mode:");
+        ConsoleWriteLine(std::string(66, kHorizontalLine) + "Verbose mode:");
     }
 }
 
@@ -47,19 +48,22 @@ void WriteWhatFrame(DialogueState& state)
 
 void WriteVerbosePromptBlock(DialogueState& state)
 {
+    static const std::string noteEnd = Cp437FromUtf8(" Canadian│Other_Currency in this program, at this time.");
+    static const std::string usage = Cp437FromUtf8("Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]");
+    // With the repeat mark the line is 80 wide: its pending line break is the only one.
+    static const std::string usageWithMark = usage + Cp437FromUtf8("│LastWhat? '│x");
+    // The ?3 and ?2 marks point at MetricPrefix and UNIT on the line above.
+    static const std::string frame = Cp437FromUtf8(
+        "┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 ");
+    static const std::string input =
+        Cp437FromUtf8(" INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT.");
     ConsoleWrite("NOTE:-  1 US_$ = ");
     ConsoleWrite(FormatRatePattern(state.exchangeRate));
-    ConsoleWriteLine(Cp437FromUtf8(" Canadian│Other_Currency in this program, at this time."));
-    if (state.repeatMark) {
-        ConsoleWriteLine(Cp437FromUtf8(
-            "Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]│LastWhat? '│x"));
-    } else {
-        ConsoleWriteLine(Cp437FromUtf8("Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]"));
-    }
+    ConsoleWriteLine(noteEnd);
+    ConsoleWriteLine(state.repeatMark ? usageWithMark : usage);
     state.inputLine.clear();
-    ConsoleWriteLine(Cp437FromUtf8(
-        "┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 "));
-    ConsoleWriteLine(Cp437FromUtf8(" INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT."));
+    ConsoleWriteLine(frame);
+    ConsoleWriteLine(input);
 }
 
 void WriteWhatStatus(bool repeatMark)
@@ -171,7 +175,6 @@ void ShowConvertToPrompt(DialogueState& state)
     static const std::string status = Cp437FromUtf8(
         "B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘");
     const int savedRow = ConsoleRow();
-    ConsoleLocate(kStatusRow, 1);
     state.repeatMark = false;
     WriteStatusRow(status, 1);
     LocateRow(savedRow - 2);
