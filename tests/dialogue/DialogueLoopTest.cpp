@@ -64,6 +64,18 @@ protected:
         RunDialogue(state);
     }
 
+    // A fresh console and state for the next case of a table, with no keys
+    // left over from the last one.
+    void Restart()
+    {
+        while (backend.KeysLeft() > 0) {
+            backend.WaitKey(ConsoleScreen());
+        }
+        ConsoleFinish();
+        ConsoleStart(backend);
+        state = DialogueState{};
+    }
+
     DialogueState state;
 };
 
@@ -175,9 +187,7 @@ TEST_F(Dialogue, InputErrorHintMarksTheTypedLine)
         {"=", kErrorBanner}, // nothing offered yet: the empty line is reused
     };
     for (const auto& c : cases) {
-        ConsoleFinish();
-        ConsoleStart(backend);
-        state = DialogueState{};
+        Restart();
         Run(c.typed + "\n");
         SCOPED_TRACE(c.typed);
         ExpectRows(4, Joined(Joined({c.marked}, kHintLines), {kBrief, kFrame, "", kWhatStatusRepeat}));
@@ -223,9 +233,7 @@ TEST_F(Dialogue, ReuseCommandsAtConvertWhat)
         {"ans\n=\n", 20, kFrame, "99.78 KiloMetres PER Hour"},    // = takes the shown result
     };
     for (const auto& c : cases) {
-        ConsoleFinish();
-        ConsoleStart(backend);
-        state = DialogueState{};
+        Restart();
         state.previousWhat = "62 Miles PER Hour";
         state.rawAnswerText = "99.779328 KiloMetres PER Hour";
         state.absResultText = "99.78 KiloMetres PER Hour";
@@ -318,9 +326,7 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
         {"+5 FEET", "+5 Feet"},
     };
     for (const auto& c : cases) {
-        ConsoleFinish();
-        ConsoleStart(backend);
-        state = DialogueState{};
+        Restart();
         Run(c.typed + "\n");
         SCOPED_TRACE(c.typed);
         ExpectRows(20, {c.echoed, kPrompt});
@@ -345,9 +351,7 @@ TEST_F(Dialogue, ExitCommandsEndTheProgramWithTheDisclaimer)
         {"62 MILES PER HOUR\nEND"}, {"62 MILES PER HOUR\nEXIT"}, {"62 MILES PER HOUR\n\\"},
     };
     for (const auto& c : cases) {
-        ConsoleFinish();
-        ConsoleStart(backend);
-        state = DialogueState{};
+        Restart();
         backend.Type("\n" + c.keys + "\nV\n");
         RunDialogue(state);
         SCOPED_TRACE(c.keys);
@@ -390,9 +394,7 @@ TEST_F(Dialogue, DisclaimerAtEitherPromptThenTheDialogueGoesOn)
     Run("?6\n");
     ExpectRows(20, {kBrief, kFrame, "", "", "", kWhatStatusRepeat});
 
-    ConsoleFinish();
-    ConsoleStart(backend);
-    state = DialogueState{};
+    Restart();
     Run("62 MILES PER HOUR\n? 6\n");
     ExpectRows(20, {"", "62 Miles PER Hour", kPrompt, "", "", kToStatus});
 }
