@@ -57,6 +57,7 @@ TEST(PublishedDefinitions, FactorIsUnitsPerCoherentUnit)
         {"Section", 640 * kAcre},
         {"Township", 36 * 640 * kAcre},
         {"SquareArpent", (180 * kFrenchFoot) * (180 * kFrenchFoot)},
+        {"SquareFrenchArpent", (180 * kFrenchFoot) * (180 * kFrenchFoot)},
         {"SquareFrenchFt", kFrenchFoot * kFrenchFoot},
         {"SquareFrenchPerch", (18 * kFrenchFoot) * (18 * kFrenchFoot)},
         {"SquareFt", kFoot * kFoot},
@@ -178,6 +179,7 @@ TEST(PublishedDefinitions, FactorIsUnitsPerCoherentUnit)
         // time
         {"Minute", 60},
         {"MeanSolarMinute", 60},
+        {"Hour", 3600},
         {"MeanSolarHour", 3600},
         {"Day", 86400},
         {"MeanSolarDay", 86400},
