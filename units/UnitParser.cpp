@@ -28,12 +28,6 @@ constexpr std::string_view kPluralsEndingInUs[] = {"AUS", "BTUS", "BUS"};
 constexpr std::string_view kPluralsOfIe[] = {"CALORIES", "CURIES"};
 
 template <std::size_t N>
-bool EndsInOneOf(std::string_view word, const std::string_view (&ends)[N])
-{
-    return std::any_of(std::begin(ends), std::end(ends), [&](std::string_view end) { return EndsIgnoringCase(word, end); });
-}
-
-template <std::size_t N>
 bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
 {
     return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return SameIgnoringCase(word, w); });
@@ -87,7 +81,7 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
         return;
     }
     const bool endsInS = EndsIgnoringCase(word, "S") && word.size() > 1;
-    const bool keepsS = EndsIgnoringCase(word, "SS") || EndsInOneOf(word, kOwnFinalS)
+    const bool keepsS = EndsIgnoringCase(word, "SS") || IsOneOf(word, kOwnFinalS)
                         || (EndsIgnoringCase(word, "US") && !IsOneOf(word, kPluralsEndingInUs));
     if (endsInS && !keepsS) {
         state.pluralEnding = "s";
@@ -111,7 +105,7 @@ void ApplyWordForms(DialogueState& state, std::string& word)
         word.resize(word.size() - 2);
         state.pluralMark = "s";
         return;
-    } else if (EndsIgnoringCase(word, "IES") && !EndsInOneOf(word, kPluralsOfIe)) {
+    } else if (EndsIgnoringCase(word, "IES") && !IsOneOf(word, kPluralsOfIe)) {
         word.replace(word.size() - 3, 3, "y");
     } else {
         RemovePluralEnding(state, word);
