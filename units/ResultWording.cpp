@@ -248,7 +248,12 @@ void FinishToWording(DialogueState& state)
                 continue; // no rule decides at this word end
             }
             if (afterS && !plural && state.wordFormFixed == 0) {
-                to.erase(i - 1, 1);
+                // Centuries, worded by the number, goes back to Century as a whole.
+                if (EndsIgnoringCase(std::string_view(to).substr(0, i), "CENTURIES")) {
+                    to.replace(i - 3, 3, "y");
+                } else {
+                    to.erase(i - 1, 1);
+                }
             } else if (!afterS && state.wordFormFixed == 0) {
                 to.insert(i, state.toPluralMark);
             }

@@ -109,6 +109,10 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
         {"5 ", "MILES", "LIGHTYEARS", "LightYear"},
         {"100 ", "LUX", "FOOTCANDLES", "FootCandles"},
         {"1 ", "MILLENNIUM", "CENTURY", "Centuries"},
+        // Worded Centuries by the number, singular by the result.
+        {"2 ", "DECADES", "CENTURY", "Century"},
+        {"2 ", "DECADES PER SECOND", "CENTURY PER SECOND", "Century PER Second"},
+        {"2 ", "CENTURIES", "CENTURY", "Centuries"},
         {"62 ", "MILES PER HOUR", "KILOMETRE PER HOUR", "KiloMetres PER Hour"},
         {"62 ", "MILES PER HOUR", "KILOMETRES PER HOUR", "KiloMetres PER Hour"},
         {"1 ", "KILOMETRE PER HOUR", "MILES PER HOUR", "Mile PER Hour"},
