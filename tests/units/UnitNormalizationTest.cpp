@@ -172,6 +172,43 @@ TEST_F(NormalizationQuestion, LeavesTheQuestionOnItsRowInBrightWhite)
     EXPECT_EQ(ScreenForeground(7, 79), 14) << "the CHAIN line is 78 characters";
 }
 
+// Notes where the cursor stands and how it looks while the question waits.
+class WaitWatchingBackend : public TestBackend {
+public:
+    std::string WaitKey(const Screen& screen) override
+    {
+        atWait = screen;
+        return TestBackend::WaitKey(screen);
+    }
+
+    Screen atWait;
+};
+
+class NormalizationQuestionWait : public ::testing::Test {
+protected:
+    void SetUp() override { ConsoleStart(backend); }
+    void TearDown() override { ConsoleFinish(); }
+
+    WaitWatchingBackend backend;
+};
+
+TEST_F(NormalizationQuestionWait, TheCursorWaitsAsABlockOnTheDefaultAnswer)
+{
+    const std::pair<const char*, int> cases[] = {{"FARADAY", 52}, {"GAMMA", 35}, {"CHAIN", 57}};
+    for (const auto& [word, column] : cases) {
+        ConsoleLocate(9, 1, false, CursorShape{6, 7});
+        backend.Type("\n");
+        Normalize(word);
+        EXPECT_EQ(backend.atWait.cursorRow, 9) << word;
+        EXPECT_EQ(backend.atWait.cursorColumn, column) << word;
+        EXPECT_TRUE(backend.atWait.cursorVisible) << word;
+        EXPECT_EQ(backend.atWait.cursorShape.start, 0) << word;
+        EXPECT_EQ(backend.atWait.cursorShape.stop, 7) << word;
+        EXPECT_EQ(backend.atWait.foreground, 15) << word;
+        EXPECT_EQ(ScreenForeground(9, column), 15) << word;
+    }
+}
+
 TEST_F(NormalizationQuestion, AnUnansweredQuestionEndsWithTheInput)
 {
     EXPECT_THROW(Normalize("GAMMA"), EndOfInput);
