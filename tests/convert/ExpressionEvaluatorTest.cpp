@@ -53,10 +53,14 @@ TEST_F(ExpressionEvaluator, OperatorsApplyLeftToRight)
         {"2*+3", 6},
         {"2^-1", 0.5},
         {"2^+2", 4},
+        {"2*--3", 3},    // after "*-" the scan goes on at the second "-", an operator
+        {"2^*3", 1},     // a stray "*" after "^" leaves no number: the power 0
+        {"2*3E+2", 600}, // the exponent's sign is passed over, not added
         {"(-2)^3", -8},
         {"10\\3.5", 2}, // 3.5 rounds to the even 4
         {"10\\2.5", 5}, // 2.5 rounds to the even 2
         {"-9\\2", -4},  // the quotient is truncated toward zero
+        {"7.5\\2", 4}, // the dividend is rounded too: 7.5 to the even 8
         {"[(1+1)*(2+2)]^.5", std::sqrt(8.0)},
     };
     for (const ValueCase& c : cases) {
