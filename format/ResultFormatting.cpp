@@ -166,8 +166,9 @@ std::size_t DigitPositions(std::size_t n)
 }
 
 // The integer part right-aligned with commas between groups of three, then
-// the point; a minus sign stands in the blank in front of the first digit.
-// Then the fraction digits without their point.
+// the point; a minus sign goes in front of the first digit and leaves the
+// alignment of the positive value as it is. Then the fraction digits without
+// their point.
 void PrintGroupedLayout(const ResultParts& parts, bool negative)
 {
     const std::string digits = WithoutOuterBlanks(NumberText(parts.integerPartValue));
@@ -178,11 +179,9 @@ void PrintGroupedLayout(const ResultParts& parts, bool negative)
         }
         grouped += digits[i];
     }
-    if (negative) {
-        grouped.insert(grouped.begin(), '-');
-    }
     const std::size_t field = DigitPositions(parts.integerPartText.size()) + 1;
-    ConsoleWrite(std::string(field > grouped.size() ? field - grouped.size() : 0, ' ') + grouped + ".");
+    const std::string padding(field > grouped.size() ? field - grouped.size() : 0, ' ');
+    ConsoleWrite(padding + (negative ? "-" : "") + grouped + ".");
     if (!parts.fractionText.empty()) {
         ConsoleWrite(WithoutLeadingBlanks(parts.fractionText.substr(1)));
     }

@@ -178,9 +178,9 @@ TEST_F(ResultBlock, NegativeResultsShowTheMinusInFrontOfThePositiveForm)
     const BlockCase cases[] = {
         {-0.5, " RESULT:  -0.5  watts," + kExact, "-5.000 000 E-01  ", "-.5", "-0.5"},
         {-2.0000001, " RESULT:  -2. watts," + kExact, "-2.000 000 E+00  ", "-2.0000001", "-2."},
-        {-2344.57777777778, " RESULT: -2,344.577 777 777 78   watts;", "-2.344 578 E+03  ", "-2344.57777777778",
+        {-2344.57777777778, " RESULT:  -2,344.577 777 777 78   watts;", "-2.344 578 E+03  ", "-2344.57777777778",
          "-2344.57777777778"},
-        {-21162, " RESULT:  -21,162. watts," + kExact, "-2.116 200 E+04  ", "-21162", "-21162."},
+        {-21162, " RESULT:   -21,162. watts," + kExact, "-2.116 200 E+04  ", "-21162", "-21162."},
         {-1.5e20, " RESULT:  -1.5 D+20  watts;", "-1.500 000 E+20  ", "-1.5D+20", "-1.5D+20"},
     };
     for (const BlockCase& c : cases) {
