@@ -171,6 +171,9 @@ TEST_F(ResultBlock, RepairedIntegersReplaceTheResult)
     EXPECT_EQ(state.quantityValue, 0);
     Show(1234.4999);
     EXPECT_EQ(state.quantityValue, 1234.4999);
+    // twelve zeros after the point: shown as the integer, the value kept
+    Show(5.0000000000001);
+    EXPECT_EQ(state.quantityValue, 5.0000000000001);
 }
 
 TEST_F(ResultBlock, NegativeResultsShowTheMinusInFrontOfThePositiveForm)
