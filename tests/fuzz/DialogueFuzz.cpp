@@ -20,11 +20,15 @@ namespace {
 
 using namespace kalvor;
 
+__attribute__((no_sanitize("address", "undefined", "coverage")))
 bool IsControlByte(std::uint8_t code)
 {
     return code == 7 || (code >= 9 && code <= 13) || (code >= 27 && code <= 31);
 }
 
+// Runs at every key, so it is kept out of the instrumentation: it is the
+// harness, not the program under test.
+__attribute__((no_sanitize("address", "undefined", "coverage")))
 void CheckRow(const ScreenRow& row, const char* where, int number)
 {
     for (int column = 1; column <= kScreenColumns; ++column) {
@@ -36,6 +40,7 @@ void CheckRow(const ScreenRow& row, const char* where, int number)
     }
 }
 
+__attribute__((no_sanitize("address", "undefined", "coverage")))
 void CheckScreen(const Screen& screen, const char* where)
 {
     for (int row = 1; row <= kScreenRows; ++row) {
