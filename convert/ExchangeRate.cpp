@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "dialogue/StatusRow.h"
@@ -15,10 +16,6 @@ namespace kalvor {
 namespace {
 
 constexpr double kDefaultExchangeRate = 1.344;
-
-constexpr int kGrey = 7;
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
 
 // The answer field starts here, after the 58-character question.
 constexpr int kAnswerColumn = 59;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "dialogue/StatusRow.h"
@@ -11,9 +12,6 @@ namespace kalvor {
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
-constexpr int kBlinkingYellow = 30;
 constexpr char kHorizontalLine = '\xC4'; // the glyph ─
 
 const std::string kBlankRow(kScreenColumns, ' ');
@@ -115,9 +113,9 @@ void ShowWaitMessage()
     LocateRow(savedRow - 1);
     ConsoleWrite("Prodigious initial preparations in RAM ");
     savedRow = ConsoleRow();
-    ConsoleColor(kBlinkingYellow, 1);
+    ConsoleColor(kBlinkingYellow, kBlue);
     ConsoleWrite("\x04 \x04 \x04");
-    ConsoleColor(kYellow, 1);
+    ConsoleColor(kYellow, kBlue);
     ConsoleWriteLine(" therefore please bear with us.");
     ConsoleLocate(savedRow - 2, std::nullopt, false);
 }

@@ -1,5 +1,6 @@
 #include "dialogue/StatusRow.h"
 
+#include "console/Colors.h"
 #include "console/Console.h"
 
 namespace kalvor {
@@ -12,9 +13,9 @@ void WriteStatusRow(std::string_view text, int column)
         ConsoleLocate(kStatusRow, std::nullopt);
     }
     // Blue on light cyan, of which the screen keeps cyan.
-    ConsoleColor(1, 11);
+    ConsoleColor(kBlue, kCyan);
     ConsoleWrite(text);
-    ConsoleColor(14, 1);
+    ConsoleColor(kYellow, kBlue);
 }
 
 } // namespace kalvor

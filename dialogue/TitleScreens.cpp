@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "dialogue/CycleControl.h"
@@ -11,10 +12,6 @@
 namespace kalvor {
 
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
-constexpr int kBlinkingBrightWhite = 31;
 
 // The inner width of a framed row of the title box.
 constexpr int kBoxInside = 78;

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "help/HelpNavigation.h"
@@ -11,9 +12,6 @@ namespace kalvor {
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
-constexpr int kBlue = 1;
 // A catalog entry may reach this column but not pass it.
 constexpr int kLastEntryColumn = 79;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "units/UnitNameTables.h"
@@ -21,14 +22,14 @@ bool RuleMatches(std::string_view word, WordSide side, std::string_view ruleWord
 // Asks which unit the word means; the question line stays on its row.
 void AskWhichUnit(const AmbiguousWord& ambiguous, std::string& unitToken)
 {
-    ConsoleColor(15, 1);
+    ConsoleColor(kBrightWhite, kBlue);
     ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
     std::string line = Cp437FromUtf8(ambiguous.question);
     line.resize(static_cast<std::size_t>(ambiguous.lineLength), ' ');
     ConsoleWrite(line);
     ConsoleLocate(std::nullopt, ambiguous.answerColumn);
     const std::string key = ConsoleWaitKey();
-    ConsoleColor(14, 1);
+    ConsoleColor(kYellow, kBlue);
     unitToken = ambiguous.defaultUnit;
     for (std::size_t i = 0; i < ambiguous.keys.size(); ++i) {
         if (key.size() == 1 && ambiguous.keys[i] != '\0' && UpperLetter(key[0]) == ambiguous.keys[i]) {

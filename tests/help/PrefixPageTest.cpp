@@ -1,13 +1,11 @@
 #include <string>
 
+#include "console/Colors.h"
 #include "help/HelpPages.h"
 #include "help/HelpTestSupport.h"
 
 namespace kalvor {
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
 
 using PrefixPageTest = HelpFixture;
 

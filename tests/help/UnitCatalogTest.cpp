@@ -1,15 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "console/Colors.h"
 #include "console/Cp437.h"
 #include "help/HelpPages.h"
 #include "help/HelpTestSupport.h"
 
 namespace kalvor {
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kBrightWhite = 15;
 
 // A catalog entry as found on a screen row: it begins with a bright white
 // blank and letter and runs up to the next such pair.
