@@ -2,17 +2,20 @@
 # Whole-process comparison with GNU units (Debian package `units`, a different
 # program, used here only as the yardstick): start-up to exit, and a session of
 # 10,000 conversions fed on standard input to both. Prints the medians, the
-# ratios and the peak memory, and fails when a target is missed.
+# ratios and the peak memory, and fails when a target is missed. The runs are
+# timed by kalvor_runtimer, built beside the program by `make bench`.
 set -euo pipefail
 
 kalvor=${1:-./build/kalvor}
+timer=${2:-$(dirname "$kalvor")/kalvor_runtimer}
 conversions=${CONVERSIONS:-10000}
+rounds=${ROUNDS:-5}
 startup_runs=${STARTUP_RUNS:-21}
-session_runs=${SESSION_RUNS:-5}
+session_runs=${SESSION_RUNS:-3}
 
-if ! command -v units > /dev/null || [ ! -x /usr/bin/time ]; then
-  apt-get install -y units time > /dev/null 2>&1 ||
-    { apt-get update > /dev/null && apt-get install -y units time > /dev/null; }
+if ! command -v units > /dev/null; then
+  apt-get install -y units > /dev/null 2>&1 ||
+    { apt-get update > /dev/null && apt-get install -y units > /dev/null; }
 fi
 
 work=$(mktemp -d)
@@ -46,26 +49,24 @@ done > "$work/units.in"
 printf '\n/\n' > "$work/kalvor-startup.in"
 : > "$work/units-startup.in"
 
-# Median wall-clock milliseconds of running a command with an input file.
-median_ms() {
-  local runs=$1 input=$2
-  shift 2
-  local times=() start end
-  for ((r = 0; r < runs; ++r)); do
-    start=$EPOCHREALTIME
-    "$@" < "$input" > /dev/null
-    end=$EPOCHREALTIME
-    times+=("$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) * 1000 }')")
-  done
-  printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+# The median over rounds of the median wall-clock milliseconds of each round's
+# runs, the two programs taking turns, and the largest peak memory in KB:
+# "ours_ms theirs_ms ours_kb theirs_kb".
+compare() {
+  local runs=$1 ours_input=$2 theirs_input=$3 round
+  for ((round = 0; round < rounds; ++round)); do
+    "$timer" "$runs" "$ours_input" "$kalvor"
+    "$timer" "$runs" "$theirs_input" units -q
+  done | paste - - > "$work/rounds"
+  echo "$(column_median 1) $(column_median 3) $(column_max 2) $(column_max 4)"
 }
 
-# Peak resident memory in kilobytes.
-peak_kb() {
-  local input=$1
-  shift
-  /usr/bin/time -f '%M' -o "$work/rss" "$@" < "$input" > /dev/null
-  cat "$work/rss"
+column_median() {
+  cut -f"$1" -d' ' < <(tr '\t' ' ' < "$work/rounds") | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+column_max() {
+  cut -f"$1" -d' ' < <(tr '\t' ' ' < "$work/rounds") | sort -g | tail -n 1
 }
 
 # Both must really have converted every pair.
@@ -78,13 +79,8 @@ if [ "$converted" -ne "$conversions" ] || [ "$answered" -ne "$conversions" ]; th
   exit 1
 fi
 
-ours_start=$(median_ms "$startup_runs" "$work/kalvor-startup.in" "$kalvor")
-theirs_start=$(median_ms "$startup_runs" "$work/units-startup.in" units -q)
-ours_session=$(median_ms "$session_runs" "$work/kalvor.in" "$kalvor")
-theirs_session=$(median_ms "$session_runs" "$work/units.in" units -q)
-ours_startup_kb=$(peak_kb "$work/kalvor-startup.in" "$kalvor")
-ours_session_kb=$(peak_kb "$work/kalvor.in" "$kalvor")
-theirs_session_kb=$(peak_kb "$work/units.in" units -q)
+read -r ours_start theirs_start ours_startup_kb _ < <(compare "$startup_runs" "$work/kalvor-startup.in" "$work/units-startup.in")
+read -r ours_session theirs_session ours_session_kb theirs_session_kb < <(compare "$session_runs" "$work/kalvor.in" "$work/units.in")
 
 awk -v os="$ours_start" -v ts="$theirs_start" -v oc="$ours_session" -v tc="$theirs_session" \
     -v ok="$ours_startup_kb" -v ock="$ours_session_kb" -v tck="$theirs_session_kb" -v n="$conversions" '
