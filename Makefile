@@ -38,7 +38,7 @@ fuzz:
 # The hot operations, then the whole program against GNU units.
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON
-	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench -j $(JOBS)
+	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench kalvor_runtimer -j $(JOBS)
 	$(BENCH_BUILD)/kalvor_bench
 	bash bench/compare.sh $(BENCH_BUILD)/kalvor
 
