@@ -64,13 +64,14 @@ private:
 };
 
 // A zero byte and the byte after it are one two-character key (cursor and
-// function keys); a line feed is Enter; every other byte is one key.
+// function keys), two zero bytes one zero key as a pipe may give it; a line
+// feed is Enter; every other byte is one key.
 void QueueKeys(CheckingBackend& backend, const std::uint8_t* data, std::size_t size)
 {
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0 && i + 1 < size) {
-            backend.PressKey(std::string{'\0', static_cast<char>(data[i + 1])});
             ++i;
+            backend.PressKey(data[i] == 0 ? std::string(1, '\0') : std::string{'\0', static_cast<char>(data[i])});
         } else if (data[i] == '\n') {
             backend.Type("\n");
         } else {
