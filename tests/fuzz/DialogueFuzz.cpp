@@ -34,7 +34,8 @@ void CheckRow(const ScreenRow& row, const char* where, int number)
     for (int column = 1; column <= kScreenColumns; ++column) {
         const std::uint8_t code = row[column - 1].character;
         if (IsControlByte(code)) {
-            std::fprintf(stderr, "control byte %d in %s row %d, column %d\n", code, where, number, column);
+            std::fprintf(stderr, "control byte %d in %s row %d, column %d\n", code, where, number,
+                         column);
             std::abort();
         }
     }
@@ -71,7 +72,8 @@ void QueueKeys(CheckingBackend& backend, const std::uint8_t* data, std::size_t s
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0 && i + 1 < size) {
             ++i;
-            backend.PressKey(data[i] == 0 ? std::string(1, '\0') : std::string{'\0', static_cast<char>(data[i])});
+            const char scanCode = static_cast<char>(data[i]);
+            backend.PressKey(scanCode == 0 ? std::string(1, '\0') : std::string{'\0', scanCode});
         } else if (data[i] == '\n') {
             backend.Type("\n");
         } else {
