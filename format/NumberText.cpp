@@ -6,16 +6,13 @@
 #include <string>
 
 #include "format/ArithmeticFault.h"
+#include "format/SignificantDigits.h"
 
 namespace kalvor {
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
-
-// Every double has at most 767 significant digits, so this many decimals in
-// the exponent form give its exact expansion, with no rounding by printf.
-constexpr int kExactDecimals = 770;
 
 bool IsSkipped(char c)
 {
@@ -106,46 +103,6 @@ double DecimalValue(const std::string& text)
     return CheckedResult(std::strtod(number.c_str(), nullptr));
 }
 
-// The value's digits rounded to 15 significant ones, without trailing zeros,
-// and the decimal exponent of the first digit.
-struct RoundedDigits {
-    std::string digits;
-    int firstExponent = 0;
-};
-
-RoundedDigits RoundToSignificant(double magnitude)
-{
-    char buffer[kExactDecimals + 16];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kExactDecimals, magnitude);
-    const std::string expansion(buffer);
-    const std::size_t exponentAt = expansion.find('e');
-    RoundedDigits rounded;
-    rounded.firstExponent = std::atoi(expansion.c_str() + exponentAt + 1);
-    std::string digits = expansion.substr(0, 1) + expansion.substr(2, exponentAt - 2);
-    // The exact expansion is at hand, so a digit of 5 or more after the 15th
-    // means at least half a unit: round away from zero.
-    const bool roundUp = digits[kSignificantDigits] >= '5';
-    digits.resize(kSignificantDigits);
-    if (roundUp) {
-        int i = kSignificantDigits - 1;
-        while (i >= 0 && digits[i] == '9') {
-            digits[i--] = '0';
-        }
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++rounded.firstExponent;
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    rounded.digits = digits;
-    return rounded;
-}
-
 std::string FixedForm(const std::string& digits, int lastExponent)
 {
     const int count = static_cast<int>(digits.size());
@@ -191,14 +148,17 @@ std::string NumberText(double value)
     if (value == 0) {
         return " 0";
     }
-    const RoundedDigits rounded = RoundToSignificant(std::fabs(value));
+    SignificantDigits rounded = RoundToSignificantDigits(std::fabs(value), kSignificantDigits);
+    while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
+        rounded.digits.pop_back();
+    }
     const int count = static_cast<int>(rounded.digits.size());
-    const int lastExponent = rounded.firstExponent - (count - 1);
+    const int lastExponent = rounded.exponent - (count - 1);
     const bool fixed = lastExponent >= -kSignificantDigits && lastExponent <= kSignificantDigits &&
                        lastExponent + count <= kSignificantDigits;
     const std::string sign = value < 0 ? "-" : " ";
     return sign + (fixed ? FixedForm(rounded.digits, lastExponent)
-                         : ExponentForm(rounded.digits, rounded.firstExponent));
+                         : ExponentForm(rounded.digits, rounded.exponent));
 }
 
 double RoundToInteger(double value)

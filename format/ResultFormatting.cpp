@@ -11,6 +11,7 @@
 #include "dialogue/CycleControl.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
+#include "format/SignificantDigits.h"
 
 namespace kalvor {
 
@@ -233,25 +234,9 @@ std::string ScientificSingleText(float value)
     std::string digits = "0000000";
     int exponent = 0;
     if (value != 0) {
-        // The float's exact expansion, rounded at the 7th digit half away from zero.
-        char buffer[200];
-        std::snprintf(buffer, sizeof buffer, "%.160e", std::fabs(static_cast<double>(value)));
-        const std::string expansion(buffer);
-        const std::size_t e = expansion.find('e');
-        exponent = std::atoi(expansion.c_str() + e + 1);
-        digits = expansion.substr(0, 1) + expansion.substr(2, 6);
-        if (expansion[8] >= '5') {
-            std::size_t i = digits.size();
-            while (i > 0 && digits[i - 1] == '9') {
-                digits[--i] = '0';
-            }
-            if (i == 0) {
-                digits = "1000000";
-                ++exponent;
-            } else {
-                ++digits[i - 1];
-            }
-        }
+        const SignificantDigits rounded = RoundToSignificantDigits(std::fabs(static_cast<double>(value)), 7);
+        digits = rounded.digits;
+        exponent = rounded.exponent;
     }
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "E%c%02d  ", exponent < 0 ? '-' : '+', std::abs(exponent));

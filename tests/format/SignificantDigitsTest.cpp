@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "format/SignificantDigits.h"
+
+namespace kalvor {
+namespace {
+
+// Rounding is half away from zero on the exact binary value, whose decimal
+// expansion is usually not what the literal in the source says.
+TEST(SignificantDigits, RoundHalfAwayOnTheExactExpansion)
+{
+    struct Case {
+        double value;
+        int count;
+        const char* digits;
+        int exponent;
+    };
+    const Case cases[] = {
+        {2344.5777777777778, 7, "2344578", 3},
+        {1.25, 2, "13", 0},           // an exact half rounds away from zero
+        {0.375, 2, "38", -1},         // likewise
+        {0.15, 1, "1", -1},           // 0.1499999999999999944... lies below the half
+        {9.995, 3, "999", 0},         // 9.9949999999999992184...
+        {2.675, 3, "267", 0},         // 2.67499999999999982236...
+        {999.96, 4, "1000", 3},       // the carry moves the exponent
+        {999.95, 4, "1000", 3},       // 999.950000000000045...
+        {1e-300, 3, "100", -300},
+        {100000000000000.5, 15, "100000000000001", 14},
+    };
+    for (const Case& c : cases) {
+        const SignificantDigits rounded = RoundToSignificantDigits(c.value, c.count);
+        EXPECT_EQ(rounded.digits, c.digits) << c.value;
+        EXPECT_EQ(rounded.exponent, c.exponent) << c.value;
+    }
+}
+
+} // namespace
+} // namespace kalvor
