@@ -53,6 +53,70 @@ TEST_F(ConsoleRead, FieldReadTrimsAndRefusesAComma)
     EXPECT_EQ(ScreenRowText(3), ">   YARDS");
 }
 
+TEST_F(ConsoleRead, LineThatRunsPastRow24ScrollsWithIt)
+{
+    ConsoleLocate(24, 70);
+    backend.Type(std::string(15, 'a') + "\n");
+    EXPECT_EQ(ConsoleReadLine(), std::string(15, 'a'));
+    // One scroll as the text runs on, one for the line break after Enter.
+    EXPECT_EQ(ScreenRowText(22), std::string(69, ' ') + std::string(11, 'a'));
+    EXPECT_EQ(ScreenRowText(23), "aaaa");
+    EXPECT_EQ(ScreenRowText(24), "");
+    EXPECT_EQ(ConsoleRow(), 24);
+    EXPECT_EQ(backend.DepartedRows().size(), 2u);
+}
+
+TEST_F(ConsoleRead, BackspaceBackOverARowThatScrolled)
+{
+    ConsoleLocate(24, 75);
+    backend.Type("abcdefgh\b\b\b\b\n");
+    EXPECT_EQ(ConsoleReadLine(), "abcd");
+    EXPECT_EQ(ScreenRowText(23), std::string(74, ' ') + "abcd");
+    EXPECT_EQ(ScreenRowText(24), "");
+    EXPECT_EQ(ConsoleRow(), 24);
+}
+
+TEST_F(ConsoleRead, EnterAtColumn80OfRow24ScrollsOnce)
+{
+    ConsoleLocate(24, 71);
+    backend.Type("0123456789\n");
+    ConsoleReadLine();
+    EXPECT_EQ(ScreenRowText(23), std::string(70, ' ') + "0123456789");
+    EXPECT_EQ(ConsoleRow(), 24);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(backend.DepartedRows().size(), 1u);
+}
+
+TEST_F(ConsoleRead, ReadWithALineBreakPendingTypesOnTheNextRow)
+{
+    ConsoleLocate(3, 1);
+    ConsoleWrite(std::string(80, 'p'));
+    backend.Type("xy\n");
+    EXPECT_EQ(ConsoleReadLine(), "xy");
+    EXPECT_EQ(ScreenRowText(3), std::string(80, 'p'));
+    EXPECT_EQ(ScreenRowText(4), "xy");
+    EXPECT_EQ(ConsoleRow(), 5);
+}
+
+TEST_F(ConsoleRead, EscapeClearsTheLineAndAloneIsALineOfItsOwn)
+{
+    backend.Type("abc\x1bxy\n\x1b");
+    EXPECT_EQ(ConsoleReadLine(), "xy");
+    EXPECT_EQ(ScreenRowText(1), "xy");
+    EXPECT_EQ(ConsoleReadLine(), "\x1b");
+    EXPECT_EQ(ScreenRowText(2), "");
+    EXPECT_EQ(ConsoleRow(), 3);
+}
+
+TEST_F(ConsoleRead, FieldPromptThatDoesNotFitStartsTheNextRow)
+{
+    ConsoleLocate(3, 76);
+    backend.Type("  a b  \n");
+    EXPECT_EQ(ConsoleReadField("123456"), "a b");
+    EXPECT_EQ(ScreenRowText(3), "");
+    EXPECT_EQ(ScreenRowText(4), "123456  a b");
+}
+
 TEST_F(ConsoleRead, KeyWaitDoesNotEchoAndReportsTwoCharacterKeys)
 {
     backend.PressKey(kKeyUp);

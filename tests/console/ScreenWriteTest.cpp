@@ -118,5 +118,31 @@ TEST_F(ScreenWrite, BackgroundsKeepTheirLowThreeBits)
     EXPECT_EQ(ScreenForeground(1, 9), 30);
 }
 
+TEST_F(ScreenWrite, ZoneFilledExactlyMovesOnToTheFollowingZone)
+{
+    ConsoleWriteZoned("12345678901234");
+    EXPECT_EQ(ConsoleColumn(), 29);
+    ConsoleLocate(2, 57);
+    ConsoleWriteZoned("x");
+    EXPECT_EQ(ConsoleRow(), 3);
+    EXPECT_EQ(ConsoleColumn(), 1);
+}
+
+TEST_F(ScreenWrite, BlinkingForegroundAndClearInTheCurrentColours)
+{
+    ConsoleColor(30, 9);
+    ConsoleWrite("x");
+    EXPECT_EQ(ScreenForeground(1, 1), 30);
+    EXPECT_EQ(ScreenBackground(1, 1), 1);
+    ConsoleColor(7);
+    ConsoleWrite("y");
+    EXPECT_EQ(ScreenForeground(1, 2), 7);
+    EXPECT_EQ(ScreenBackground(1, 2), 1);
+    ConsoleColor(14, 4);
+    ConsoleClear();
+    EXPECT_EQ(ScreenBackground(24, 80), 4);
+    EXPECT_EQ(ScreenBackground(25, 1), 1);
+}
+
 } // namespace
 } // namespace kalvor
