@@ -26,6 +26,10 @@ public:
     // The backend may show the screen before it waits.
     virtual std::string WaitKey(const Screen& screen) = 0;
 
+    // The typed line is full. A backend whose keys come in lines drops the
+    // rest of the current one, up to its Enter.
+    virtual void DropRestOfLine() {}
+
     // A row that has left the scrolling area.
     virtual void RowLeft(const ScreenRow& row) = 0;
 

@@ -125,6 +125,9 @@ std::string ConsoleReadLine()
                 editor.text.insert(editor.text.begin() + static_cast<std::ptrdiff_t>(editor.cursor), key[0]);
                 Redraw(editor, editor.cursor);
                 ++editor.cursor;
+                if (editor.text.size() == kMaxInputLine) {
+                    TheConsole().backend->DropRestOfLine();
+                }
             }
         } else if (key == kKeyBackspace || key == "\x7f") {
             if (editor.cursor > 0) {

@@ -63,6 +63,13 @@ std::string PipeBackend::WaitKey(const Screen&)
     return std::string(1, byte);
 }
 
+void PipeBackend::DropRestOfLine()
+{
+    while (Buffer(1) && input_[inputNext_] != '\n' && input_[inputNext_] != '\r') {
+        ++inputNext_;
+    }
+}
+
 void PipeBackend::AddLine(const ScreenRow& row)
 {
     output_ += RowToUtf8(row);

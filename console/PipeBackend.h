@@ -20,6 +20,7 @@ public:
     // is one Enter; a UTF-8 character with a code page 437 glyph is one key of
     // that byte; every other byte is one key of its own value.
     std::string WaitKey(const Screen& screen) override;
+    void DropRestOfLine() override;
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 

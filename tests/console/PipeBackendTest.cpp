@@ -105,6 +105,18 @@ TEST(PipeBackendKeys, SequencesSplitAcrossReadsStayWhole)
     EXPECT_EQ(enter.back(), "z");
 }
 
+TEST(PipeBackendKeys, RestOfAnOverLongLineIsDropped)
+{
+    // Escape and Backspace past the limit would otherwise edit the full line.
+    TempFile input(std::string(260, 'k') + "\x1b\bzz\r\nnext\n");
+    PipeBackend backend(input.fd, -1);
+    ConsoleStart(backend);
+    EXPECT_EQ(ConsoleReadLine(), std::string(255, 'k'));
+    EXPECT_EQ(ConsoleReadLine(), "next");
+    EXPECT_THROW(ConsoleWaitKey(), EndOfInput);
+    ConsoleFinish();
+}
+
 TEST(PipeBackendTranscript, DepartedRowsThenTheFinalScreen)
 {
     TempFile output;
