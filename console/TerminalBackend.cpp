@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <cstdint>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -37,8 +38,10 @@ struct SignalRestore {
 SignalRestore gRestore;
 volatile std::sig_atomic_t gResized = 0;
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP};
-struct sigaction gPreviousActions[4];
+// Ctrl-\ raises SIGQUIT as Ctrl-C raises SIGINT.
+constexpr int kEndSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+constexpr int kEndSignalCount = static_cast<int>(std::size(kEndSignals));
+struct sigaction gPreviousActions[kEndSignalCount];
 struct sigaction gPreviousResizeAction;
 
 void WriteAll(int fd, const char* bytes, std::size_t length)
@@ -199,7 +202,7 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd) : inputFd_(inputFd),
         rawMode_ = tcsetattr(inputFd, TCSAFLUSH, &raw) == 0;
         gRestore.rawMode = rawMode_;
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kEndSignalCount; ++i) {
         struct sigaction action = {};
         action.sa_handler = kEndSignals[i] == SIGTSTP ? OnStop : OnEndSignal;
         sigemptyset(&action.sa_mask);
@@ -362,7 +365,7 @@ void TerminalBackend::Restore()
     if (rawMode_) {
         tcsetattr(inputFd_, TCSAFLUSH, &savedModes_);
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kEndSignalCount; ++i) {
         sigaction(kEndSignals[i], &gPreviousActions[i], nullptr);
     }
     std::set_terminate(previousTerminate_);

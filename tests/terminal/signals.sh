@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ctrl-C, SIGTERM and SIGHUP while the program waits in a read leave the
+# Ctrl-C, Ctrl-\, SIGTERM and SIGHUP while the program waits in a read leave the
 # terminal usable: echo, canonical input and the cursor are back, and the
 # colours are reset for the shell.
 set -u
@@ -15,7 +15,7 @@ stty -a > $work/modes
 sleep 60
 SESSION
 
-for way in ctrl-c TERM HUP; do
+for way in ctrl-c ctrl-backslash TERM HUP; do
   tmx kill-server 2> /dev/null
   rm -f "$work/modes" "$work/pid"
   start_pane 80 25 "bash --norc --noprofile $work/session.sh"
@@ -25,6 +25,9 @@ for way in ctrl-c TERM HUP; do
   if [ "$way" = ctrl-c ]; then
     tmx send-keys -t t C-c
     expected=130
+  elif [ "$way" = ctrl-backslash ]; then
+    tmx send-keys -t t 'C-\'
+    expected=131
   else
     kill -"$way" "$(cat "$work/pid")"
     expected=$((128 + $(kill -l "$way")))
