@@ -26,8 +26,17 @@ struct LineEditor {
     int startRow = 1;
     int startColumn = 1;
     bool startPending = false; // the read began with a line break pending
+    // The read began on the status row: the first row of text stays there and
+    // the rest runs on from row 24, where the line break from row 25 goes.
+    bool onStatusRow = false;
     std::size_t shownLength = 0; // characters drawn so far
 };
+
+// The screen row of the text's row k (0 for the row the text starts on).
+int RowOfTextRow(const LineEditor& editor, int k)
+{
+    return editor.onStatusRow && k == 0 ? kStatusRow : editor.startRow + k;
+}
 
 // Cursor to the cell of index i of the typed text (i may equal its length).
 // A position just past column 80 is the pending state at column 80.
@@ -41,16 +50,16 @@ void PlaceCursor(LineEditor& editor, std::size_t i)
         screen.pendingLineBreak = true;
         return;
     }
-    int row = editor.startRow + linear / kScreenColumns;
+    int textRow = linear / kScreenColumns;
     int column = linear % kScreenColumns + 1;
     bool pending = false;
     if (column == 1 && linear > 0 && i == editor.text.size()) {
         // Just past the last character of a full row: keep the line break pending.
-        --row;
+        --textRow;
         column = kScreenColumns;
         pending = true;
     }
-    screen.cursorRow = std::min(row, kScrollBottom);
+    screen.cursorRow = std::min(RowOfTextRow(editor, textRow), kScreenRows);
     screen.cursorColumn = column;
     screen.pendingLineBreak = pending;
 }
@@ -71,8 +80,9 @@ void Redraw(LineEditor& editor, std::size_t from)
     }
     for (std::size_t i = from; i < drawTo; ++i) {
         const int linear = (editor.startColumn - 1) + static_cast<int>(i);
-        int row = editor.startRow + linear / kScreenColumns;
-        while (row > kScrollBottom) {
+        const int textRow = linear / kScreenColumns;
+        int row = RowOfTextRow(editor, textRow);
+        while (textRow > 0 && row > kScrollBottom) {
             // The text runs off the bottom: scroll and follow it up.
             screen.cursorRow = kScrollBottom;
             screen.pendingLineBreak = false;
@@ -106,6 +116,11 @@ std::string ConsoleReadLine()
     editor.startRow = screen.cursorRow;
     editor.startColumn = screen.pendingLineBreak ? kScreenColumns : screen.cursorColumn;
     editor.startPending = screen.pendingLineBreak;
+    editor.onStatusRow = screen.cursorRow == kStatusRow && !screen.pendingLineBreak;
+    if (editor.onStatusRow) {
+        // Places a second row of text on row 25, so that it first scrolls to row 24.
+        editor.startRow = kScrollBottom;
+    }
     for (;;) {
         const std::string key = ConsoleWaitKey();
         if (key == kKeyEnter) {

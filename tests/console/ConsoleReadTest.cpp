@@ -76,6 +76,22 @@ TEST_F(ConsoleRead, BackspaceBackOverARowThatScrolled)
     EXPECT_EQ(ConsoleRow(), 24);
 }
 
+TEST_F(ConsoleRead, LineTypedOnRow25RunsOnFromRow24)
+{
+    ConsoleLocate(24, 1);
+    ConsoleWrite("above");
+    ConsoleLocate(25, 78);
+    backend.Type("abcdef\b\n");
+    EXPECT_EQ(ConsoleReadLine(), "abcde");
+    // The line break from row 25 scrolls once, the one after Enter again.
+    EXPECT_EQ(ScreenRowText(25), std::string(77, ' ') + "abc");
+    EXPECT_EQ(ScreenRowText(24), "");
+    EXPECT_EQ(ScreenRowText(23), "de");
+    EXPECT_EQ(ScreenRowText(22), "above");
+    EXPECT_EQ(ConsoleRow(), 24);
+    EXPECT_EQ(backend.DepartedRows().size(), 2u);
+}
+
 TEST_F(ConsoleRead, EnterAtColumn80OfRow24ScrollsOnce)
 {
     ConsoleLocate(24, 71);
