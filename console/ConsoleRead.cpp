@@ -126,16 +126,12 @@ std::string ConsoleReadLine()
         if (key == kKeyEnter) {
             break;
         }
-        if (key == kKeyEscape) {
-            if (editor.text.empty()) {
-                // Escape on an empty line is a line of its own: the exit command.
-                editor.text = key;
-                break;
-            }
+        if (key == kKeyEscape && !editor.text.empty()) {
             editor.text.clear();
             editor.cursor = 0;
             Redraw(editor, 0);
-        } else if (IsTypedCharacter(key)) {
+        } else if (IsTypedCharacter(key) || key == kKeyEscape) {
+            // Escape on an empty line is typed, so that a line can begin with it (the exit command).
             if (editor.text.size() < kMaxInputLine) {
                 editor.text.insert(editor.text.begin() + static_cast<std::ptrdiff_t>(editor.cursor), key[0]);
                 Redraw(editor, editor.cursor);
@@ -166,7 +162,7 @@ std::string ConsoleReadLine()
         }
         PlaceCursor(editor, editor.cursor);
     }
-    PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
+    PlaceCursor(editor, editor.text.size());
     ConsoleLineBreak();
     return editor.text;
 }
