@@ -126,12 +126,16 @@ std::string ConsoleReadLine()
         if (key == kKeyEnter) {
             break;
         }
-        if (key == kKeyEscape && !editor.text.empty()) {
+        if (key == kKeyEscape) {
+            if (editor.text.empty()) {
+                // Escape on an empty line is a line of its own: the exit command.
+                editor.text = key;
+                break;
+            }
             editor.text.clear();
             editor.cursor = 0;
             Redraw(editor, 0);
-        } else if (IsTypedCharacter(key) || key == kKeyEscape) {
-            // Escape on an empty line is typed, so that a line can begin with it (the exit command).
+        } else if (IsTypedCharacter(key)) {
             if (editor.text.size() < kMaxInputLine) {
                 editor.text.insert(editor.text.begin() + static_cast<std::ptrdiff_t>(editor.cursor), key[0]);
                 Redraw(editor, editor.cursor);
@@ -162,7 +166,7 @@ std::string ConsoleReadLine()
         }
         PlaceCursor(editor, editor.cursor);
     }
-    PlaceCursor(editor, editor.text.size());
+    PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
     return editor.text;
 }

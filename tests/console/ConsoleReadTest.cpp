@@ -114,18 +114,14 @@ TEST_F(ConsoleRead, ReadWithALineBreakPendingTypesOnTheNextRow)
     EXPECT_EQ(ConsoleRow(), 5);
 }
 
-TEST_F(ConsoleRead, EscapeClearsTheLineAndOnAnEmptyLineBeginsIt)
+TEST_F(ConsoleRead, EscapeClearsTheLineAndAloneIsALineOfItsOwn)
 {
-    backend.Type("abc\x1bxy\n\x1b\n\x1b/\n");
+    backend.Type("abc\x1bxy\n\x1b");
     EXPECT_EQ(ConsoleReadLine(), "xy");
     EXPECT_EQ(ScreenRowText(1), "xy");
     EXPECT_EQ(ConsoleReadLine(), "\x1b");
-    EXPECT_EQ(ScreenRowText(2), "←");
-    EXPECT_EQ(ConsoleReadLine(), "\x1b/");
-    EXPECT_EQ(ConsoleRow(), 4);
-    // The line still ends only with Enter.
-    backend.Type("\x1b");
-    EXPECT_THROW(ConsoleReadLine(), EndOfInput);
+    EXPECT_EQ(ScreenRowText(2), "");
+    EXPECT_EQ(ConsoleRow(), 3);
 }
 
 TEST_F(ConsoleRead, FieldPromptThatDoesNotFitStartsTheNextRow)
