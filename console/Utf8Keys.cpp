@@ -37,7 +37,13 @@ std::optional<std::uint8_t> Cp437FromUtf8Sequence(std::string_view sequence)
         (character >= 0xD800 && character <= 0xDFFF)) {
         return std::nullopt;
     }
-    return UnicodeToCp437(character);
+    // A character drawn as the glyph of a control code (♪ for 13, ← for 27,
+    // ⌂ for 127) would act as that key; only the glyphs from 128 up are typed.
+    const auto code = UnicodeToCp437(character);
+    if (!code || *code < 128) {
+        return std::nullopt;
+    }
+    return code;
 }
 
 } // namespace kalvor

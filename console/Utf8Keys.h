@@ -15,7 +15,8 @@ int Utf8SequenceLength(std::uint8_t lead);
 
 // The code page 437 byte for one complete multi-byte UTF-8 sequence, or none
 // when the sequence is malformed (bad continuation, overlong form, surrogate,
-// beyond U+10FFFF) or its character has no glyph in code page 437.
+// beyond U+10FFFF), its character has no glyph in code page 437, or its glyph
+// is that of a control code (below 128), which would act as that key.
 std::optional<std::uint8_t> Cp437FromUtf8Sequence(std::string_view sequence);
 
 } // namespace kalvor

@@ -77,7 +77,9 @@ TEST(PipeBackendKeys, EachInputGivesItsKeys)
         {"NUL and control bytes", std::string("\0\x1b\b\x7f", 4), {Byte(0), "\x1b", "\b", "\x7f"}},
         {"two-byte glyph", "5°", {"5", Byte(0xF8)}},
         {"three-byte glyph", "│┘", {Byte(0xB3), Byte(0xD9)}},
-        {"glyph below 32", "♦", {Byte(4)}},
+        // The glyph of a control code would act as that key: its bytes are keys instead.
+        {"glyph of a control code", "♪", {Byte(0xE2), Byte(0x99), Byte(0xAA)}},
+        {"glyph of Escape", "←", {Byte(0xE2), Byte(0x86), Byte(0x90)}},
         {"no glyph in the code page", "€", {Byte(0xE2), Byte(0x82), Byte(0xAC)}},
         {"overlong form", "\xC0\xAF", {Byte(0xC0), Byte(0xAF)}},
         {"overlong three-byte form", "\xE0\x80\xAF", {Byte(0xE0), Byte(0x80), Byte(0xAF)}},
