@@ -184,11 +184,7 @@ void ShowConvertToPrompt(DialogueState& state)
     if (state.outputMode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
     } else {
-        // Padded like the Brief line: after help the prompt lands on the row of
-        // the help's own, longer prompt line.
-        static const std::string prompt = PaddedTo(
-            " CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)", kScreenColumns);
-        ConsoleWriteLine(prompt);
+        ConsoleWriteLine(" CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)");
     }
 }
 

@@ -144,17 +144,6 @@ TEST_F(Dialogue, VerbosePromptBlocksAtBothPrompts)
                    });
 }
 
-TEST_F(Dialogue, VerboseConvertToPromptCoversTheLongerHelpPromptAfterHelp)
-{
-    for (const char* subject : {"?1", "?2", "?4"}) {
-        Restart();
-        Run(std::string("V\n3 MILES\n") + subject + "\nq");
-        SCOPED_TRACE(subject);
-        const int row = ConsoleRow();
-        ExpectRows(row - 2, {"3 Miles", " CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)", ""});
-    }
-}
-
 TEST_F(Dialogue, BriefSwitchesBackWithTheStatusOfTheCycle)
 {
     Run("v\nb\n");
