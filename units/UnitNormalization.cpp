@@ -19,9 +19,7 @@ bool RuleMatches(std::string_view word, WordSide side, std::string_view ruleWord
                                    : EndsIgnoringCase(word, ruleWord);
 }
 
-// Asks which unit the word means. The answered question is wiped from its row,
-// since the next text written there (a dimension line, a message) is shorter
-// and would otherwise leave the question's tail behind.
+// Asks which unit the word means; the question line stays on its row.
 void AskWhichUnit(const AmbiguousWord& ambiguous, std::string& unitToken)
 {
     ConsoleColor(kBrightWhite, kBlue);
@@ -32,8 +30,6 @@ void AskWhichUnit(const AmbiguousWord& ambiguous, std::string& unitToken)
     ConsoleLocate(std::nullopt, ambiguous.answerColumn);
     const std::string key = ConsoleWaitKey();
     ConsoleColor(kYellow, kBlue);
-    ConsoleLocate(std::nullopt, 1);
-    ConsoleWrite(std::string(kScreenColumns, ' '));
     unitToken = ambiguous.defaultUnit;
     for (std::size_t i = 0; i < ambiguous.keys.size(); ++i) {
         if (key.size() == 1 && ambiguous.keys[i] != '\0' && UpperLetter(key[0]) == ambiguous.keys[i]) {

@@ -151,6 +151,26 @@ TEST_F(NormalizationQuestion, TheKeyChoosesTheUnit)
     }
 }
 
+TEST_F(NormalizationQuestion, LeavesTheQuestionOnItsRowInBrightWhite)
+{
+    ConsoleLocate(5, 1);
+    backend.PressKey("P");
+    Normalize("FARADAY");
+    EXPECT_EQ(ScreenRowText(5), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
+    EXPECT_EQ(ScreenForeground(5, 1), 15);
+    EXPECT_EQ(ScreenForeground(5, 80), 15) << "padded to 80 characters";
+    EXPECT_EQ(ScreenBackground(5, 1), 1);
+    EXPECT_EQ(ConsoleRow(), 5);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(ConsoleScreen().foreground, 14);
+
+    ConsoleLocate(7, 1);
+    backend.PressKey("R");
+    Normalize("CHAIN");
+    EXPECT_EQ(ScreenRowText(7), "Based on Gunter's (surveyor)│Ramden's (engineer) (G│R)? G");
+    EXPECT_EQ(ScreenForeground(7, 78), 15);
+    EXPECT_EQ(ScreenForeground(7, 79), 14) << "the CHAIN line is 78 characters";
+}
 
 // Notes where the cursor stands and how it looks while the question waits.
 class WaitWatchingBackend : public TestBackend {
@@ -158,12 +178,10 @@ public:
     std::string WaitKey(const Screen& screen) override
     {
         atWait = screen;
-        rowAtWait = ScreenRowText(screen.cursorRow);
         return TestBackend::WaitKey(screen);
     }
 
     Screen atWait;
-    std::string rowAtWait;
 };
 
 class NormalizationQuestionWait : public ::testing::Test {
@@ -187,38 +205,7 @@ TEST_F(NormalizationQuestionWait, TheCursorWaitsAsABlockOnTheDefaultAnswer)
         EXPECT_EQ(backend.atWait.cursorShape.start, 0) << word;
         EXPECT_EQ(backend.atWait.cursorShape.stop, 7) << word;
         EXPECT_EQ(backend.atWait.foreground, 15) << word;
-        EXPECT_EQ(ScreenCell(backend.atWait, 9, column).foreground, 15) << word;
-    }
-}
-
-TEST_F(NormalizationQuestionWait, TheQuestionWaitsInBrightWhiteAndIsWipedOnceAnswered)
-{
-    struct QuestionRow {
-        const char* word;
-        const char* key;
-        const char* question;
-        int brightUpTo;
-    };
-    const QuestionRow cases[] = {
-        {"FARADAY", "P", "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1", 80},
-        {"GAMMA", "C", "Based on `masS'│`magnetiC' (S│C)? S", 79},
-        {"CHAIN", "R", "Based on Gunter's (surveyor)│Ramden's (engineer) (G│R)? G", 78},
-    };
-    for (const QuestionRow& c : cases) {
-        ConsoleLocate(5, 1);
-        backend.PressKey(c.key);
-        Normalize(c.word);
-        EXPECT_EQ(backend.rowAtWait, c.question) << c.word;
-        EXPECT_EQ(ScreenCell(backend.atWait, 5, c.brightUpTo).foreground, 15) << c.word;
-        if (c.brightUpTo < 80) {
-            EXPECT_EQ(ScreenCell(backend.atWait, 5, c.brightUpTo + 1).foreground, 14) << c.word;
-        }
-        EXPECT_EQ(ScreenRowText(5), "") << c.word << ": the shorter text written next leaves no tail";
-        EXPECT_EQ(ScreenForeground(5, 1), 14) << c.word;
-        EXPECT_EQ(ScreenBackground(5, 1), 1) << c.word;
-        EXPECT_EQ(ConsoleRow(), 5) << c.word;
-        EXPECT_EQ(ConsoleColumn(), 1) << c.word;
-        EXPECT_EQ(ConsoleScreen().foreground, 14) << c.word;
+        EXPECT_EQ(ScreenForeground(9, column), 15) << word;
     }
 }
 

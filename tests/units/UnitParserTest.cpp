@@ -166,7 +166,7 @@ TEST_F(UnitParser, AWordNamingSeveralUnitsAsksOnlyOnceThePrefixIsOff)
     ParseWhat("1 ", "KILOFARADAY");
     EXPECT_EQ(state.prefixProduct, 1000);
     EXPECT_DOUBLE_EQ(state.quantityValue, 1 / (FactorOf("PhysicalFaraday") / 1000));
-    EXPECT_EQ(ScreenRowText(3), "") << "the answered question is wiped";
+    EXPECT_EQ(ScreenRowText(3), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
     EXPECT_EQ(state.previousWhat, "1 KiloPhysicalFaraday");
 
     state = {};
