@@ -1,7 +1,6 @@
 #include "convert/Temperature.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "console/Console.h"
@@ -9,6 +8,7 @@
 #include "dialogue/CycleControl.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
+#include "format/SignificantDigits.h"
 
 namespace kalvor {
 
@@ -68,31 +68,6 @@ TemperatureValues DerivedValues(TemperatureScale scale, double typed)
     return v;
 }
 
-// The magnitude's integer digits and four decimals, rounded half away from
-// zero on the exact decimal expansion (1100 decimals hold every double).
-void RoundedDigits(double magnitude, std::string& integerDigits, std::string& decimals)
-{
-    char buffer[1500];
-    std::snprintf(buffer, sizeof buffer, "%.1100f", magnitude);
-    std::string digits(buffer);
-    const std::size_t point = digits.find('.');
-    const bool roundUp = digits[point + kDecimals + 1] >= '5';
-    digits = digits.substr(0, point) + digits.substr(point + 1, kDecimals);
-    if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') {
-            digits[--i] = '0';
-        }
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[i - 1];
-        }
-    }
-    integerDigits = digits.substr(0, digits.size() - kDecimals);
-    decimals = digits.substr(digits.size() - kDecimals);
-}
-
 std::string GroupedWithCommas(const std::string& digits)
 {
     std::string grouped;
@@ -109,11 +84,9 @@ std::string GroupedWithCommas(const std::string& digits)
 // aligned; a value with more integer digits than fit is marked with %.
 std::string SignedPattern(double value)
 {
-    std::string integerDigits;
-    std::string decimals;
-    RoundedDigits(std::fabs(value), integerDigits, decimals);
-    const std::string integerPart = GroupedWithCommas(integerDigits);
-    const std::string text = (value < 0 ? "-" : "+") + integerPart + "." + decimals;
+    const FixedDigits rounded = RoundToFixedDecimals(std::fabs(value), kDecimals);
+    const std::string integerPart = GroupedWithCommas(rounded.integerDigits);
+    const std::string text = (value < 0 ? "-" : "+") + integerPart + "." + rounded.decimals;
     if (integerPart.size() > kIntegerPositions) {
         return "%" + text;
     }

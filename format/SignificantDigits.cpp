@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace kalvor {
 
@@ -10,6 +11,10 @@ namespace {
 // Every double has at most 767 significant digits, so this many decimals in
 // the exponent form give its exact expansion, with no rounding by printf.
 constexpr int kExactDecimals = 770;
+
+// Every double below 1 has at most 1074 decimals, so the fixed form with this
+// many gives its exact expansion too.
+constexpr int kExactFixedDecimals = 1100;
 
 // Digits and exponent of a text in the exponent form "d.ddde+x".
 SignificantDigits SplitExponentForm(const char* text, const char* end)
@@ -69,6 +74,30 @@ SignificantDigits RoundToSignificantDigits(double magnitude, int count)
         }
     }
     return rounded;
+}
+
+FixedDigits RoundToFixedDecimals(double magnitude, int decimals)
+{
+    static char exact[kExactFixedDecimals + 330];
+    std::snprintf(exact, sizeof exact, "%.*f", kExactFixedDecimals, magnitude);
+    const std::string_view expansion(exact);
+    const std::size_t point = expansion.find('.');
+    const bool roundUp = expansion[point + decimals + 1] >= '5';
+    std::string digits(expansion.substr(0, point));
+    digits += expansion.substr(point + 1, decimals);
+    if (roundUp) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
+    return FixedDigits{digits.substr(0, integerLength), digits.substr(integerLength)};
 }
 
 } // namespace kalvor

@@ -14,4 +14,14 @@ struct SignificantDigits {
 
 SignificantDigits RoundToSignificantDigits(double magnitude, int count);
 
+// A positive finite value's integer digits and a fixed number of decimals,
+// rounded half away from zero on its exact decimal expansion: 2.000125 with 4
+// decimals gives "2" and "0001".
+struct FixedDigits {
+    std::string integerDigits;
+    std::string decimals;
+};
+
+FixedDigits RoundToFixedDecimals(double magnitude, int decimals);
+
 } // namespace kalvor

@@ -34,5 +34,28 @@ TEST(SignificantDigits, RoundHalfAwayOnTheExactExpansion)
     }
 }
 
+TEST(SignificantDigits, FixedDecimalsRoundHalfAwayOnTheExactExpansion)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* integerDigits;
+        const char* decimalDigits;
+    };
+    const Case cases[] = {
+        {2.000125, 4, "2", "0001"},            // 2.00012500000000015... lies above the half
+        {0.015625, 5, "0", "01563"},           // an exact half rounds away from zero
+        {999.99995, 4, "1000", "0000"},        // 999.99995000000001... carries into a new digit
+        {9.999996, 5, "10", "00000"},          // 9.99999599999999944... still rounds up
+        {99999999999726.84375, 4, "99999999999726", "8438"},
+        {0, 4, "0", "0000"},
+    };
+    for (const Case& c : cases) {
+        const FixedDigits rounded = RoundToFixedDecimals(c.value, c.decimals);
+        EXPECT_EQ(rounded.integerDigits, c.integerDigits) << c.value;
+        EXPECT_EQ(rounded.decimals, c.decimalDigits) << c.value;
+    }
+}
+
 } // namespace
 } // namespace kalvor
