@@ -7,7 +7,6 @@
 #include <string>
 
 #include "console/Console.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
 #include "format/ResultFormatting.h"
 #include "convert/ExpressionEvaluator.h"
@@ -112,10 +111,7 @@ void BM_FormatResult(benchmark::State& run)
     for (auto _ : run) {
         DialogueState state = start;
         ConsoleLocate(10, 1);
-        try {
-            FormatResult(state);
-        } catch (const EndCycle&) {
-        }
+        FormatResult(state);
         benchmark::DoNotOptimize(state.rawAnswerText);
     }
 }

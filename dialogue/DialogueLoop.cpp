@@ -353,8 +353,9 @@ ToStep CheckToLine(DialogueState& state)
 }
 
 // The accepted CONVERT TO line: a query, an exit, or the target of the
-// conversion. Every way ends the cycle or the program.
-[[noreturn]] void ConvertToLine(DialogueState& state)
+// conversion. A finished conversion returns (the cycle ends without the cost
+// of unwinding); every other way ends the cycle or the program by raising.
+void ConvertToLine(DialogueState& state)
 {
     std::string& line = state.inputLine;
     state.previousTo = line;
@@ -379,7 +380,6 @@ ToStep CheckToLine(DialogueState& state)
     }
     FinishToWording(state);
     FormatResult(state);
-    throw EndCycle();
 }
 
 void RunConvertTo(DialogueState& state)
@@ -399,6 +399,7 @@ void RunConvertTo(DialogueState& state)
             break;
         case ToStep::Convert:
             ConvertToLine(state);
+            return;
         }
     }
 }

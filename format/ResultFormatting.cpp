@@ -8,7 +8,6 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/CycleControl.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 #include "format/SignificantDigits.h"
@@ -306,7 +305,6 @@ void FormatResult(DialogueState& state)
     }
     state.repeatMark = true;
     state.lastConvertedWhat = state.previousWhat;
-    throw EndCycle();
 }
 
 } // namespace kalvor

@@ -6,7 +6,6 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "console/TestBackend.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/ResultFormatting.h"
@@ -86,7 +85,7 @@ protected:
     std::vector<std::string> Show(double result)
     {
         state.quantityValue = result;
-        EXPECT_THROW(FormatResult(state), EndCycle);
+        FormatResult(state);
         std::vector<std::string> rows;
         for (int row = 3; row <= 7; ++row) {
             rows.push_back(ScreenRowText(row));
