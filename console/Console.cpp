@@ -21,12 +21,6 @@ ConsoleDevice& TheConsole()
     return console;
 }
 
-void ConsolePutCharacter(std::uint8_t character)
-{
-    ConsoleDevice& console = TheConsole();
-    ScreenPutCharacter(console.screen, character, SendRowLeft, console.backend);
-}
-
 void ConsoleStart(ConsoleBackend& backend)
 {
     ConsoleDevice& console = TheConsole();
@@ -69,7 +63,8 @@ void ConsoleLocate(std::optional<int> row, std::optional<int> column,
 
 void ConsoleWrite(std::string_view text)
 {
-    const Screen& screen = TheConsole().screen;
+    ConsoleDevice& console = TheConsole();
+    const Screen& screen = console.screen;
     if (!text.empty()) {
         const int room = screen.pendingLineBreak ? 0 : kScreenColumns - screen.cursorColumn + 1;
         const bool inColumnOne = screen.cursorColumn == 1 && !screen.pendingLineBreak;
@@ -77,9 +72,7 @@ void ConsoleWrite(std::string_view text)
             ConsoleLineBreak();
         }
     }
-    for (const char c : text) {
-        ConsolePutCharacter(static_cast<std::uint8_t>(c));
-    }
+    ScreenPutText(console.screen, text, SendRowLeft, console.backend);
 }
 
 void ConsoleWriteLine(std::string_view text)
@@ -98,8 +91,10 @@ void ConsoleWriteZoned(std::string_view text)
 {
     constexpr int kZoneWidth = 14;
     constexpr int kLastZoneStart = 67;
+    constexpr std::string_view kZoneBlanks = "              ";
     ConsoleWrite(text);
-    const Screen& screen = TheConsole().screen;
+    ConsoleDevice& console = TheConsole();
+    const Screen& screen = console.screen;
     if (screen.pendingLineBreak) {
         ConsoleLineBreak();
         return;
@@ -109,9 +104,8 @@ void ConsoleWriteZoned(std::string_view text)
         ConsoleLineBreak();
         return;
     }
-    while (screen.cursorColumn < nextZone) {
-        ConsolePutCharacter(' ');
-    }
+    const auto blanks = static_cast<std::size_t>(nextZone - screen.cursorColumn);
+    ScreenPutText(console.screen, kZoneBlanks.substr(0, blanks), SendRowLeft, console.backend);
 }
 
 int ConsoleRow()

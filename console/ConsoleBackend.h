@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "console/Screen.h"
 
@@ -25,6 +26,12 @@ public:
     // keys). Enter is "\r". Throws EndOfInput when input has run out.
     // The backend may show the screen before it waits.
     virtual std::string WaitKey(const Screen& screen) = 0;
+
+    // Keys that are already at hand and each a typed character: up to `most`
+    // of them at once, taken as if waited for one by one, in a view that
+    // lasts until the next call. A backend whose keys come in bulk offers
+    // them so; the others give none and are asked key by key.
+    virtual std::string_view TakeTypedRun(std::size_t /*most*/) { return {}; }
 
     // The typed line is full. A backend whose keys come in lines drops the
     // rest of the current one, up to its Enter.

@@ -98,6 +98,28 @@ void Redraw(LineEditor& editor, std::size_t from)
     editor.shownLength = editor.text.size();
 }
 
+// Inserts typed characters at the cursor, as many as the line has room for.
+void Insert(LineEditor& editor, std::string_view typed)
+{
+    const std::size_t count = std::min(typed.size(), kMaxInputLine - editor.text.size());
+    if (count == 0) {
+        return;
+    }
+    editor.text.insert(editor.cursor, typed.data(), count);
+    Redraw(editor, editor.cursor);
+    editor.cursor += count;
+    if (editor.text.size() == kMaxInputLine) {
+        TheConsole().backend->DropRestOfLine();
+    }
+}
+
+// The typed characters that the backend has at hand, if it offers them in bulk.
+std::string_view TakeTypedRun(std::size_t most)
+{
+    ConsoleBackend* backend = TheConsole().backend;
+    return backend == nullptr || most == 0 ? std::string_view() : backend->TakeTypedRun(most);
+}
+
 } // namespace
 
 std::string ConsoleWaitKey()
@@ -122,6 +144,12 @@ std::string ConsoleReadLine()
         editor.startRow = kScrollBottom;
     }
     for (;;) {
+        const std::string_view run = TakeTypedRun(kMaxInputLine - editor.text.size());
+        if (!run.empty()) {
+            Insert(editor, run);
+            PlaceCursor(editor, editor.cursor);
+            continue;
+        }
         const std::string key = ConsoleWaitKey();
         if (key == kKeyEnter) {
             break;
@@ -136,14 +164,7 @@ std::string ConsoleReadLine()
             editor.cursor = 0;
             Redraw(editor, 0);
         } else if (IsTypedCharacter(key)) {
-            if (editor.text.size() < kMaxInputLine) {
-                editor.text.insert(editor.text.begin() + static_cast<std::ptrdiff_t>(editor.cursor), key[0]);
-                Redraw(editor, editor.cursor);
-                ++editor.cursor;
-                if (editor.text.size() == kMaxInputLine) {
-                    TheConsole().backend->DropRestOfLine();
-                }
-            }
+            Insert(editor, key);
         } else if (key == kKeyBackspace || key == "\x7f") {
             if (editor.cursor > 0) {
                 --editor.cursor;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "console/ConsoleBackend.h"
 #include "console/Screen.h"
 
@@ -15,8 +13,5 @@ struct ConsoleDevice {
 };
 
 ConsoleDevice& TheConsole();
-
-// One character at the cursor, with the pending line break and scrolling rules.
-void ConsolePutCharacter(std::uint8_t character);
 
 } // namespace kalvor

@@ -1,6 +1,6 @@
 #include "console/Cp437.h"
 
-#include <array>
+#include <algorithm>
 
 namespace kalvor {
 
@@ -36,24 +36,33 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
 
-void AppendUtf8(std::string& out, char32_t c)
+constexpr Utf8Glyph EncodeUtf8(char32_t c)
 {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
     if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        return {{byte(c), 0, 0, 0}, 1};
     }
+    if (c < 0x800) {
+        return {{byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F)), 0, 0}, 2};
+    }
+    if (c < 0x10000) {
+        return {{byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F)), 0}, 3};
+    }
+    return {{byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+             byte(0x80 | (c & 0x3F))},
+            4};
 }
+
+constexpr std::array<Utf8Glyph, 256> EncodeGlyphs()
+{
+    std::array<Utf8Glyph, 256> glyphs{};
+    for (std::size_t code = 0; code < glyphs.size(); ++code) {
+        glyphs[code] = EncodeUtf8(kGlyphs[code]);
+    }
+    return glyphs;
+}
+
+static_assert(std::ranges::all_of(EncodeGlyphs(), [](const Utf8Glyph& g) { return g.length <= kMaxGlyphUtf8; }));
 
 // Decodes one UTF-8 character at text[i], advancing i; U+FFFD for a bad sequence.
 char32_t DecodeUtf8(std::string_view text, std::size_t& i)
@@ -86,6 +95,8 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i)
 }
 
 } // namespace
+
+constinit const std::array<Utf8Glyph, 256> kCp437Utf8 = EncodeGlyphs();
 
 char32_t Cp437ToUnicode(std::uint8_t code)
 {
@@ -122,7 +133,8 @@ std::string Cp437ToUtf8(std::string_view cp437)
     std::string out;
     out.reserve(cp437.size() * 2);
     for (const char byte : cp437) {
-        AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+        const Utf8Glyph& glyph = kCp437Utf8[static_cast<std::uint8_t>(byte)];
+        out.append(glyph.bytes.data(), glyph.length);
     }
     return out;
 }

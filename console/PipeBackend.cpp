@@ -1,5 +1,6 @@
 #include "console/PipeBackend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <unistd.h>
@@ -13,11 +14,21 @@ namespace kalvor {
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr std::size_t kOutputFlushSize = 64 * 1024;
+constexpr std::size_t kOutputBufferSize = 64 * 1024;
+
+// A key that is a typed character as it stands: no line end, no control, and
+// no part of a UTF-8 sequence.
+bool IsPlainTypedByte(char byte)
+{
+    return byte >= ' ' && byte < '\x7f';
+}
 
 } // namespace
 
-PipeBackend::PipeBackend(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
+PipeBackend::PipeBackend(int inputFd, int outputFd)
+    : inputFd_(inputFd), outputFd_(outputFd), output_(kOutputBufferSize)
+{
+}
 
 PipeBackend::~PipeBackend()
 {
@@ -63,6 +74,16 @@ std::string PipeBackend::WaitKey(const Screen&)
     return std::string(1, byte);
 }
 
+std::string_view PipeBackend::TakeTypedRun(std::size_t most)
+{
+    const std::size_t first = inputNext_;
+    const std::size_t stop = first + std::min(most, input_.size() - first);
+    while (inputNext_ < stop && IsPlainTypedByte(input_[inputNext_])) {
+        ++inputNext_;
+    }
+    return std::string_view(input_.data() + first, inputNext_ - first);
+}
+
 void PipeBackend::DropRestOfLine()
 {
     while (Buffer(1) && input_[inputNext_] != '\n' && input_[inputNext_] != '\r') {
@@ -72,22 +93,23 @@ void PipeBackend::DropRestOfLine()
 
 void PipeBackend::AddLine(const ScreenRow& row)
 {
-    output_ += RowToUtf8(row);
-    output_ += '\n';
+    if (output_.size() - outputUsed_ < kRowUtf8Room + 1) {
+        Flush();
+    }
+    char* end = WriteRowUtf8(row, output_.data() + outputUsed_);
+    *end++ = '\n';
+    outputUsed_ = static_cast<std::size_t>(end - output_.data());
 }
 
 void PipeBackend::RowLeft(const ScreenRow& row)
 {
     AddLine(row);
-    if (output_.size() >= kOutputFlushSize) {
-        Flush();
-    }
 }
 
 void PipeBackend::Finish(const Screen& screen)
 {
-    for (const ScreenRow& row : screen.rows) {
-        AddLine(row);
+    for (int row = 1; row <= kScreenRows; ++row) {
+        AddLine(ScreenRowAt(screen, row));
     }
     Flush();
 }
@@ -95,8 +117,8 @@ void PipeBackend::Finish(const Screen& screen)
 void PipeBackend::Flush()
 {
     std::size_t done = 0;
-    while (done < output_.size() && !outputBroken_) {
-        const ssize_t wrote = write(outputFd_, output_.data() + done, output_.size() - done);
+    while (done < outputUsed_ && !outputBroken_) {
+        const ssize_t wrote = write(outputFd_, output_.data() + done, outputUsed_ - done);
         if (wrote > 0) {
             done += static_cast<std::size_t>(wrote);
         } else if (wrote < 0 && errno != EINTR) {
@@ -104,7 +126,7 @@ void PipeBackend::Flush()
             outputBroken_ = true;
         }
     }
-    output_.clear();
+    outputUsed_ = 0;
 }
 
 } // namespace kalvor

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/ConsoleBackend.h"
 
@@ -20,6 +22,8 @@ public:
     // is one Enter; a UTF-8 character with a code page 437 glyph is one key of
     // that byte; every other byte is one key of its own value.
     std::string WaitKey(const Screen& screen) override;
+    // The printable ASCII bytes that stand next in the input.
+    std::string_view TakeTypedRun(std::size_t most) override;
     void DropRestOfLine() override;
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
@@ -35,7 +39,8 @@ private:
     std::string input_;
     std::size_t inputNext_ = 0;
     bool inputEnded_ = false;
-    std::string output_;
+    std::vector<char> output_; // the transcript not yet written, in its first outputUsed_ bytes
+    std::size_t outputUsed_ = 0;
     bool outputBroken_ = false;
 };
 

@@ -1,35 +1,25 @@
 #include "console/Screen.h"
 
+#include <algorithm>
+
 namespace kalvor {
 
 namespace {
 
-ScreenRow BlankRow(const Screen& screen)
+void Blank(const Screen& screen, ScreenRow& row)
 {
-    ScreenRow row;
     row.fill(Cell{' ', screen.foreground, screen.background});
-    return row;
 }
 
 } // namespace
 
-Cell& ScreenCell(Screen& screen, int row, int column)
-{
-    return screen.rows[row - 1][column - 1];
-}
-
-const Cell& ScreenCell(const Screen& screen, int row, int column)
-{
-    return screen.rows[row - 1][column - 1];
-}
-
 void ScreenScrollUp(Screen& screen, RowLeftSink sink, void* context)
 {
-    sink(context, screen.rows[0]);
-    for (int r = 0; r + 1 < kScrollBottom; ++r) {
-        screen.rows[r] = screen.rows[r + 1];
-    }
-    screen.rows[kScrollBottom - 1] = BlankRow(screen);
+    ScreenRow& leaving = ScreenRowAt(screen, 1);
+    sink(context, leaving);
+    // The storage of row 1 comes round as the new row 24.
+    screen.scrollTop = screen.scrollTop + 1 < kScrollBottom ? screen.scrollTop + 1 : 0;
+    Blank(screen, leaving);
 }
 
 void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context)
@@ -45,25 +35,35 @@ void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context)
     }
 }
 
-void ScreenPutCharacter(Screen& screen, std::uint8_t character, RowLeftSink sink, void* context)
+void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
 {
-    if (screen.pendingLineBreak) {
-        ScreenLineBreak(screen, sink, context);
-    }
-    ScreenCell(screen, screen.cursorRow, screen.cursorColumn) =
-        Cell{character, screen.foreground, screen.background};
-    if (screen.cursorColumn == kScreenColumns) {
-        screen.pendingLineBreak = true;
-    } else {
-        ++screen.cursorColumn;
+    // Written a row's run at a time: the rest of the text or the room left in the row.
+    while (!text.empty()) {
+        if (screen.pendingLineBreak) {
+            ScreenLineBreak(screen, sink, context);
+        }
+        const std::size_t room = static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1);
+        const std::size_t count = std::min(room, text.size());
+        Cell* cell = &ScreenCell(screen, screen.cursorRow, screen.cursorColumn);
+        for (std::size_t k = 0; k < count; ++k) {
+            cell[k] = Cell{static_cast<std::uint8_t>(text[k]), screen.foreground, screen.background};
+        }
+        text.remove_prefix(count);
+        if (count == room) {
+            screen.cursorColumn = kScreenColumns;
+            screen.pendingLineBreak = true;
+        } else {
+            screen.cursorColumn += static_cast<int>(count);
+        }
     }
 }
 
 void ScreenClearScrollingArea(Screen& screen, RowLeftSink sink, void* context)
 {
-    for (int r = 0; r < kScrollBottom; ++r) {
-        sink(context, screen.rows[r]);
-        screen.rows[r] = BlankRow(screen);
+    for (int r = 1; r <= kScrollBottom; ++r) {
+        ScreenRow& row = ScreenRowAt(screen, r);
+        sink(context, row);
+        Blank(screen, row);
     }
     screen.cursorRow = 1;
     screen.cursorColumn = 1;

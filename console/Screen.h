@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace kalvor {
 
@@ -27,9 +28,14 @@ struct CursorShape {
 
 inline constexpr CursorShape kBlockCursor{0, 7};
 
-// The model of the 80x25 text screen. Rows and columns count from 1.
+// The model of the 80x25 text screen. Rows and columns count from 1; reach
+// the rows through ScreenRowAt and ScreenCell.
 struct Screen {
-    std::array<ScreenRow, kScreenRows> rows{};
+    // Rows 1 to 24 are a ring, so that a scroll moves its top and no cells:
+    // row r is scrollRows[(scrollTop + r - 1) % 24].
+    std::array<ScreenRow, kScrollBottom> scrollRows{};
+    int scrollTop = 0;
+    ScreenRow statusRow{};
     int cursorRow = 1;
     int cursorColumn = 1;
     // After a character in column 80 the cursor stays there with no room left;
@@ -45,9 +51,34 @@ struct Screen {
 // or wiped by a clear of rows 1 to 24.
 using RowLeftSink = void (*)(void* context, const ScreenRow& row);
 
+// Where row 1 to 24 lies in the ring.
+inline int ScrollRowIndex(const Screen& screen, int row)
+{
+    const int index = screen.scrollTop + row - 1;
+    return index < kScrollBottom ? index : index - kScrollBottom;
+}
+
+// Screen row 1 to 25.
+inline ScreenRow& ScreenRowAt(Screen& screen, int row)
+{
+    return row == kStatusRow ? screen.statusRow : screen.scrollRows[ScrollRowIndex(screen, row)];
+}
+
+inline const ScreenRow& ScreenRowAt(const Screen& screen, int row)
+{
+    return row == kStatusRow ? screen.statusRow : screen.scrollRows[ScrollRowIndex(screen, row)];
+}
+
 // The cell at (row, column), both from 1.
-Cell& ScreenCell(Screen& screen, int row, int column);
-const Cell& ScreenCell(const Screen& screen, int row, int column);
+inline Cell& ScreenCell(Screen& screen, int row, int column)
+{
+    return ScreenRowAt(screen, row)[column - 1];
+}
+
+inline const Cell& ScreenCell(const Screen& screen, int row, int column)
+{
+    return ScreenRowAt(screen, row)[column - 1];
+}
 
 // Rows 1 to 24 move up one; row 1 leaves, row 24 becomes blank in the current colours.
 void ScreenScrollUp(Screen& screen, RowLeftSink sink, void* context);
@@ -55,8 +86,9 @@ void ScreenScrollUp(Screen& screen, RowLeftSink sink, void* context);
 // Cursor to column 1 of the next row, scrolling from rows 24 and 25.
 void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context);
 
-// One character at the cursor, making a pending line break first.
-void ScreenPutCharacter(Screen& screen, std::uint8_t character, RowLeftSink sink, void* context);
+// The characters of a text at the cursor in the current colours, one after
+// another: each makes a pending line break first and leaves one after column 80.
+void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context);
 
 // Rows 1 to 24 blank in the current colours, cursor to (1, 1); row 25 keeps its text.
 void ScreenClearScrollingArea(Screen& screen, RowLeftSink sink, void* context);

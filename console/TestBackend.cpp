@@ -45,13 +45,13 @@ const std::vector<std::string>& TestBackend::DepartedRows() const
 
 std::string ScreenRowText(int row)
 {
-    return RowToUtf8(ConsoleScreen().rows[row - 1]);
+    return RowToUtf8(ScreenRowAt(ConsoleScreen(), row));
 }
 
 std::string ScreenRowBytes(int row)
 {
     std::string bytes;
-    for (const Cell& cell : ConsoleScreen().rows[row - 1]) {
+    for (const Cell& cell : ScreenRowAt(ConsoleScreen(), row)) {
         bytes += static_cast<char>(cell.character);
     }
     return bytes;

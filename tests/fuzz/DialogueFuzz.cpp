@@ -45,7 +45,7 @@ __attribute__((no_sanitize("address", "undefined", "coverage")))
 void CheckScreen(const Screen& screen, const char* where)
 {
     for (int row = 1; row <= kScreenRows; ++row) {
-        CheckRow(screen.rows[row - 1], where, row);
+        CheckRow(ScreenRowAt(screen, row), where, row);
     }
 }
 

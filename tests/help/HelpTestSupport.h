@@ -17,8 +17,8 @@ struct KeyWaitView {
     Screen screen;
     std::size_t departedRows = 0;
 
-    std::string RowText(int row) const { return RowToUtf8(screen.rows[row - 1]); }
-    const Cell& At(int row, int column) const { return screen.rows[row - 1][column - 1]; }
+    std::string RowText(int row) const { return RowToUtf8(ScreenRowAt(screen, row)); }
+    const Cell& At(int row, int column) const { return ScreenCell(screen, row, column); }
 };
 
 // The test backend that also keeps the screen of every key wait.

@@ -30,7 +30,7 @@ std::vector<FoundEntry> CatalogEntries(const Screen& screen, int from, int to)
 {
     std::vector<FoundEntry> entries;
     for (int row = from; row <= to; ++row) {
-        const ScreenRow& cells = screen.rows[row - 1];
+        const ScreenRow& cells = ScreenRowAt(screen, row);
         for (int column = 1; column <= kScreenColumns; ++column) {
             if (EntryStartsAt(cells, column)) {
                 entries.push_back({row, column, column, ""});
