@@ -78,7 +78,8 @@ void Redraw(LineEditor& editor, std::size_t from)
         editor.startColumn = 1;
         editor.startPending = false;
     }
-    for (std::size_t i = from; i < drawTo; ++i) {
+    // A run at a time, each the part of the text on one screen row.
+    for (std::size_t i = from; i < drawTo;) {
         const int linear = (editor.startColumn - 1) + static_cast<int>(i);
         const int textRow = linear / kScreenColumns;
         int row = RowOfTextRow(editor, textRow);
@@ -91,9 +92,11 @@ void Redraw(LineEditor& editor, std::size_t from)
             --row;
         }
         const int column = linear % kScreenColumns + 1;
-        const std::uint8_t character =
-            i < editor.text.size() ? static_cast<std::uint8_t>(editor.text[i]) : ' ';
-        ScreenCell(screen, row, column) = Cell{character, screen.foreground, screen.background};
+        const std::size_t stop = std::min(drawTo, i + static_cast<std::size_t>(kScreenColumns - column + 1));
+        const std::size_t typedStop = std::clamp(editor.text.size(), i, stop);
+        ScreenWriteRun(screen, row, column, std::string_view(editor.text).substr(i, typedStop - i));
+        ScreenBlankRun(screen, row, column + static_cast<int>(typedStop - i), static_cast<int>(stop - typedStop));
+        i = stop;
     }
     editor.shownLength = editor.text.size();
 }

@@ -8,12 +8,13 @@ namespace kalvor {
 char* WriteRowUtf8(const ScreenRow& row, char* out)
 {
     // Code 0 shows as a blank too, so it counts as trailing blank space.
-    std::size_t end = row.size();
-    while (end > 0 && (row[end - 1].character == ' ' || row[end - 1].character == 0)) {
+    const RowBytes& characters = row.characters;
+    std::size_t end = characters.size();
+    while (end > 0 && (characters[end - 1] == ' ' || characters[end - 1] == 0)) {
         --end;
     }
     for (std::size_t i = 0; i < end; ++i) {
-        const Utf8Glyph& glyph = kCp437Utf8[row[i].character];
+        const Utf8Glyph& glyph = kCp437Utf8[characters[i]];
         std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
         out += glyph.length;
     }

@@ -1,6 +1,7 @@
 #include "console/Screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kalvor {
 
@@ -8,7 +9,9 @@ namespace {
 
 void Blank(const Screen& screen, ScreenRow& row)
 {
-    row.fill(Cell{' ', screen.foreground, screen.background});
+    row.characters.fill(' ');
+    row.foregrounds.fill(screen.foreground);
+    row.backgrounds.fill(screen.background);
 }
 
 } // namespace
@@ -35,6 +38,25 @@ void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context)
     }
 }
 
+void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text)
+{
+    ScreenRow& cells = ScreenRowAt(screen, row);
+    const auto first = static_cast<std::size_t>(column - 1);
+    std::memcpy(cells.characters.data() + first, text.data(), text.size());
+    std::memset(cells.foregrounds.data() + first, screen.foreground, text.size());
+    std::memset(cells.backgrounds.data() + first, screen.background, text.size());
+}
+
+void ScreenBlankRun(Screen& screen, int row, int column, int count)
+{
+    ScreenRow& cells = ScreenRowAt(screen, row);
+    const auto first = static_cast<std::size_t>(column - 1);
+    const auto length = static_cast<std::size_t>(count);
+    std::memset(cells.characters.data() + first, ' ', length);
+    std::memset(cells.foregrounds.data() + first, screen.foreground, length);
+    std::memset(cells.backgrounds.data() + first, screen.background, length);
+}
+
 void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
 {
     // Written a row's run at a time: the rest of the text or the room left in the row.
@@ -44,10 +66,7 @@ void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void
         }
         const std::size_t room = static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1);
         const std::size_t count = std::min(room, text.size());
-        Cell* cell = &ScreenCell(screen, screen.cursorRow, screen.cursorColumn);
-        for (std::size_t k = 0; k < count; ++k) {
-            cell[k] = Cell{static_cast<std::uint8_t>(text[k]), screen.foreground, screen.background};
-        }
+        ScreenWriteRun(screen, screen.cursorRow, screen.cursorColumn, text.substr(0, count));
         text.remove_prefix(count);
         if (count == room) {
             screen.cursorColumn = kScreenColumns;

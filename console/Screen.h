@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,7 +19,37 @@ struct Cell {
     std::uint8_t background = 1;  // 0..7
 };
 
-using ScreenRow = std::array<Cell, kScreenColumns>;
+using RowBytes = std::array<std::uint8_t, kScreenColumns>;
+
+constexpr RowBytes FilledRowBytes(std::uint8_t value)
+{
+    RowBytes bytes{};
+    bytes.fill(value);
+    return bytes;
+}
+
+// One row of cells, column 1 at index 0. Characters and colours lie apart,
+// so that a run of text is one copy and a blank row three fills.
+struct ScreenRow {
+    RowBytes characters = FilledRowBytes(Cell{}.character);
+    RowBytes foregrounds = FilledRowBytes(Cell{}.foreground);
+    RowBytes backgrounds = FilledRowBytes(Cell{}.background);
+};
+
+// The cell in a column (from 1) of a row.
+inline Cell RowCell(const ScreenRow& row, int column)
+{
+    const auto i = static_cast<std::size_t>(column - 1);
+    return Cell{row.characters[i], row.foregrounds[i], row.backgrounds[i]};
+}
+
+inline void SetRowCell(ScreenRow& row, int column, Cell cell)
+{
+    const auto i = static_cast<std::size_t>(column - 1);
+    row.characters[i] = cell.character;
+    row.foregrounds[i] = cell.foreground;
+    row.backgrounds[i] = cell.background;
+}
 
 // Scan lines of the character cell that the cursor covers; 0 to 7 is a full block.
 struct CursorShape {
@@ -70,14 +101,14 @@ inline const ScreenRow& ScreenRowAt(const Screen& screen, int row)
 }
 
 // The cell at (row, column), both from 1.
-inline Cell& ScreenCell(Screen& screen, int row, int column)
+inline Cell ScreenCell(const Screen& screen, int row, int column)
 {
-    return ScreenRowAt(screen, row)[column - 1];
+    return RowCell(ScreenRowAt(screen, row), column);
 }
 
-inline const Cell& ScreenCell(const Screen& screen, int row, int column)
+inline void SetScreenCell(Screen& screen, int row, int column, Cell cell)
 {
-    return ScreenRowAt(screen, row)[column - 1];
+    SetRowCell(ScreenRowAt(screen, row), column, cell);
 }
 
 // Rows 1 to 24 move up one; row 1 leaves, row 24 becomes blank in the current colours.
@@ -85,6 +116,13 @@ void ScreenScrollUp(Screen& screen, RowLeftSink sink, void* context);
 
 // Cursor to column 1 of the next row, scrolling from rows 24 and 25.
 void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context);
+
+// A text into a row from a column on, in the current colours; it must fit
+// into the row. The cursor stays where it is.
+void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text);
+
+// The same with `count` blanks.
+void ScreenBlankRun(Screen& screen, int row, int column, int count);
 
 // The characters of a text at the cursor in the current colours, one after
 // another: each makes a pending line break first and leaves one after column 80.

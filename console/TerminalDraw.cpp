@@ -57,8 +57,8 @@ void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& sho
     int atColumn = 0;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= columns; ++c) {
-            const Cell& cell = ScreenCell(screen, r, c);
-            Cell& old = shown.rows[r - 1][c - 1];
+            const Cell cell = ScreenCell(screen, r, c);
+            Cell& old = shown.cells[r - 1][c - 1];
             if (shown.valid && SameCell(cell, old)) {
                 continue;
             }

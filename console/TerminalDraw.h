@@ -9,7 +9,7 @@ namespace kalvor {
 
 // What the terminal shows, so that a draw sends only the cells that changed.
 struct ShownScreen {
-    std::array<ScreenRow, kScreenRows> rows{};
+    std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells{};
     bool valid = false; // false: nothing known, draw every cell
 };
 

@@ -50,11 +50,8 @@ std::string ScreenRowText(int row)
 
 std::string ScreenRowBytes(int row)
 {
-    std::string bytes;
-    for (const Cell& cell : ScreenRowAt(ConsoleScreen(), row)) {
-        bytes += static_cast<char>(cell.character);
-    }
-    return bytes;
+    const RowBytes& characters = ScreenRowAt(ConsoleScreen(), row).characters;
+    return std::string(characters.begin(), characters.end());
 }
 
 int ScreenForeground(int row, int column)

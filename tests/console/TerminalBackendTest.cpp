@@ -129,8 +129,8 @@ TEST(TerminalDraw, SecondDrawSendsOnlyTheChangedCells)
     AppendScreenUpdate(first, screen, shown, 25, 80);
     EXPECT_NE(first.find("\x1b[1;1H"), std::string::npos);
 
-    ScreenCell(screen, 3, 10).character = 0xB3; // │
-    ScreenCell(screen, 3, 11) = Cell{'A', 30, 1};
+    ScreenRowAt(screen, 3).characters[9] = 0xB3; // │
+    SetScreenCell(screen, 3, 11, Cell{'A', 30, 1});
     screen.cursorRow = 4;
     screen.cursorColumn = 2;
     std::string second;
@@ -148,10 +148,10 @@ TEST(TerminalDraw, SecondDrawSendsOnlyTheChangedCells)
 TEST(TerminalDraw, SmallTerminalGetsOnlyWhatFits)
 {
     Screen screen;
-    ScreenCell(screen, 2, 5).character = 'v';
-    ScreenCell(screen, 2, 30).character = 'w'; // beyond 20 columns
-    ScreenCell(screen, 20, 1).character = 'y'; // beyond 10 rows
-    screen.cursorRow = 15;                     // below the terminal: not shown
+    ScreenRowAt(screen, 2).characters[4] = 'v';
+    ScreenRowAt(screen, 2).characters[29] = 'w'; // beyond 20 columns
+    ScreenRowAt(screen, 20).characters[0] = 'y'; // beyond 10 rows
+    screen.cursorRow = 15;                           // below the terminal: not shown
     ShownScreen shown;
     std::string out;
     AppendScreenUpdate(out, screen, shown, 10, 20);

@@ -32,7 +32,7 @@ __attribute__((no_sanitize("address", "undefined", "coverage")))
 void CheckRow(const ScreenRow& row, const char* where, int number)
 {
     for (int column = 1; column <= kScreenColumns; ++column) {
-        const std::uint8_t code = row[column - 1].character;
+        const std::uint8_t code = row.characters[column - 1];
         if (IsControlByte(code)) {
             std::fprintf(stderr, "control byte %d in %s row %d, column %d\n", code, where, number,
                          column);

@@ -18,7 +18,7 @@ struct KeyWaitView {
     std::size_t departedRows = 0;
 
     std::string RowText(int row) const { return RowToUtf8(ScreenRowAt(screen, row)); }
-    const Cell& At(int row, int column) const { return ScreenCell(screen, row, column); }
+    Cell At(int row, int column) const { return ScreenCell(screen, row, column); }
 };
 
 // The test backend that also keeps the screen of every key wait.

@@ -20,9 +20,9 @@ struct FoundEntry {
 
 bool EntryStartsAt(const ScreenRow& cells, int column)
 {
-    return column < kScreenColumns && cells[column - 1].character == ' '
-        && cells[column - 1].foreground == kBrightWhite && cells[column].character != ' '
-        && cells[column].foreground == kBrightWhite;
+    return column < kScreenColumns && cells.characters[column - 1] == ' '
+        && cells.foregrounds[column - 1] == kBrightWhite && cells.characters[column] != ' '
+        && cells.foregrounds[column] == kBrightWhite;
 }
 
 // The entries of rows from..to, checking the colours of each as it goes.
@@ -37,14 +37,14 @@ std::vector<FoundEntry> CatalogEntries(const Screen& screen, int from, int to)
                 continue;
             }
             if (entries.empty() || entries.back().row != row) {
-                EXPECT_EQ(cells[column - 1].character, ' ') << "row " << row << " column " << column;
+                EXPECT_EQ(cells.characters[column - 1], ' ') << "row " << row << " column " << column;
                 continue;
             }
             const bool lead = column == entries.back().firstColumn + 1;
-            EXPECT_EQ(cells[column - 1].foreground, lead ? kBrightWhite : kYellow)
+            EXPECT_EQ(cells.foregrounds[column - 1], lead ? kBrightWhite : kYellow)
                 << "row " << row << " column " << column;
-            entries.back().text += static_cast<char>(cells[column - 1].character);
-            if (cells[column - 1].character != ' ') {
+            entries.back().text += static_cast<char>(cells.characters[column - 1]);
+            if (cells.characters[column - 1] != ' ') {
                 entries.back().lastColumn = column;
             }
         }
