@@ -1,5 +1,6 @@
 #include "convert/ExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,12 +14,27 @@ namespace kalvor {
 
 namespace {
 
-constexpr std::string_view kClosingBrackets = ")]}";
-constexpr std::string_view kAllBrackets = "([{)]}";
+bool IsClosingBracket(char c)
+{
+    return c == ')' || c == ']' || c == '}';
+}
+
+bool IsBracket(char c)
+{
+    return IsClosingBracket(c) || c == '(' || c == '[' || c == '{';
+}
+
+bool IsOperator(char c)
+{
+    return c == '^' || c == '*' || c == '/' || c == '\\' || c == '+' || c == '-';
+}
 
 // Characters after a one-character operator that belong to the number just
-// read ("2/-4", "2*.5") or are stray and ignored ("2**3").
-constexpr std::string_view kSkippedAfterOperator = "*+,-./";
+// read ("2/-4", "2*.5") or are stray and ignored ("2**3"): "*+,-./".
+bool IsSkippedAfterOperator(char c)
+{
+    return c >= '*' && c <= '/';
+}
 
 void ShowPairingError()
 {
@@ -98,7 +114,7 @@ double OperatorScan(std::string& t, double acc)
             k += 2;
             continue;
         }
-        if (std::string_view("^*/\\+-").find(c) == std::string_view::npos) {
+        if (!IsOperator(c)) {
             ++k;
             continue;
         }
@@ -111,7 +127,7 @@ double OperatorScan(std::string& t, double acc)
         case '+': acc = CheckedResult(acc + v); break;
         default: acc = CheckedResult(acc - v); break;
         }
-        k += kSkippedAfterOperator.find(next) == std::string_view::npos ? 1 : 2;
+        k += IsSkippedAfterOperator(next) ? 2 : 1;
     }
     return acc;
 }
@@ -123,7 +139,7 @@ enum class Resolution { Resolved, NoneLeft, Unpaired };
 Resolution ResolveFirstBracket(std::string& line)
 {
     for (std::size_t p = 1; p < line.size(); ++p) {
-        if (kClosingBrackets.find(line[p]) == std::string_view::npos || p < 2) {
+        if (!IsClosingBracket(line[p]) || p < 2) {
             continue;
         }
         const char opening = OpeningFor(line[p]);
@@ -164,12 +180,13 @@ void EvaluateExpression(std::string& line, double& quantityValue)
             return;
         }
     }
-    if (line.find_first_of(kAllBrackets) != std::string::npos) {
+    if (std::ranges::any_of(line, IsBracket)) {
         ShowPairingError();
         quantityValue = 0;
         return;
     }
-    quantityValue = OperatorScan(line, NumericPrefixValue(line));
+    // The line is as it was when its leading number was last read.
+    quantityValue = OperatorScan(line, quantityValue);
     if (quantityValue == 0) {
         quantityValue = NumericPrefixValue(line);
     }

@@ -1,5 +1,7 @@
 #include "convert/QuantityInput.h"
 
+#include <algorithm>
+
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/ExpressionEvaluator.h"
@@ -10,12 +12,13 @@ namespace kalvor {
 std::string FilterNumberPart(std::string_view text, std::string_view allowed)
 {
     std::string kept;
+    kept.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ' ') {
             kept += text.substr(i);
             break;
         }
-        if (allowed.find(text[i]) != std::string_view::npos) {
+        if (std::ranges::find(allowed, text[i]) != allowed.end()) {
             kept += text[i];
         }
     }
@@ -39,7 +42,7 @@ QuantityOutcome ReadQuantityNumber(DialogueState& state)
         return QuantityOutcome::RefusedZero;
     }
     const std::size_t blank = state.inputLine.find(' ');
-    state.inputLine = blank == std::string::npos ? std::string() : state.inputLine.substr(blank + 1);
+    state.inputLine.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
     state.side = 1;
     ParseUnitSpecification(state);
     return QuantityOutcome::Accepted;

@@ -1,7 +1,9 @@
 #include "format/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +15,23 @@ namespace kalvor {
 namespace {
 
 constexpr int kSignificantDigits = 15;
+
+// Every integer up to 2^53 is a double, and so is every power of ten up to
+// 1E22: one multiplication or division of the two is then correctly rounded,
+// as strtod would round the decimal text.
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// At most this many digits are gathered into the integer of the fast reading.
+constexpr int kGatheredDigits = 19;
+// An exponent beyond this is left to strtod, whatever its digits.
+constexpr int kLargestGatheredExponent = 100000;
+
+// Integers below this have at most 15 digits, all of them exact.
+constexpr double kLargestShortInteger = 1e15;
 
 bool IsSkipped(char c)
 {
@@ -27,6 +46,31 @@ bool IsDigit(char c)
 char Upper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A text read one kept character at a time, the skipped ones passed over.
+// NUL stands for the end, where no number goes on either.
+struct KeptReader {
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+void SkipSkipped(KeptReader& reader)
+{
+    while (reader.at < reader.text.size() && IsSkipped(reader.text[reader.at])) {
+        ++reader.at;
+    }
+}
+
+char Peek(const KeptReader& reader)
+{
+    return reader.at < reader.text.size() ? reader.text[reader.at] : '\0';
+}
+
+void Advance(KeptReader& reader)
+{
+    ++reader.at;
+    SkipSkipped(reader);
 }
 
 // The characters of the text with the skipped ones left out.
@@ -53,11 +97,11 @@ int DigitValue(char c)
     return 99;
 }
 
-double RadixValue(const std::string& text, std::size_t start, int radix)
+double RadixValue(KeptReader& reader, int radix)
 {
     double value = 0;
-    for (std::size_t i = start; i < text.size() && DigitValue(text[i]) < radix; ++i) {
-        value = value * radix + DigitValue(text[i]);
+    for (; DigitValue(Peek(reader)) < radix; Advance(reader)) {
+        value = value * radix + DigitValue(Peek(reader));
     }
     return CheckedResult(value);
 }
@@ -103,43 +147,155 @@ double DecimalValue(const std::string& text)
     return CheckedResult(std::strtod(number.c_str(), nullptr));
 }
 
-std::string FixedForm(const std::string& digits, int lastExponent)
+// The decimal number as an integer of its digits and a power of ten, while
+// both are small enough for one exact operation.
+struct GatheredDecimal {
+    bool negative = false;
+    bool seenDigit = false;
+    bool fits = true;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int scale = 0;
+};
+
+void GatherDigit(GatheredDecimal& number, char c, bool afterPoint)
+{
+    number.seenDigit = true;
+    // Leading zeros add no digit, only their place after the point.
+    if (number.digits != 0 || c != '0') {
+        if (number.digitCount == kGatheredDigits) {
+            number.fits = false;
+            return;
+        }
+        number.digits = number.digits * 10 + static_cast<std::uint64_t>(c - '0');
+        ++number.digitCount;
+    }
+    if (afterPoint) {
+        --number.scale;
+    }
+}
+
+// Reads the exponent after its letter; a sign without digits is no exponent.
+int GatheredExponent(KeptReader& reader, bool& fits)
+{
+    const char sign = Peek(reader);
+    if (sign == '+' || sign == '-') {
+        Advance(reader);
+    }
+    int exponent = 0;
+    for (; IsDigit(Peek(reader)); Advance(reader)) {
+        if (exponent > kLargestGatheredExponent) {
+            fits = false;
+        } else {
+            exponent = exponent * 10 + (Peek(reader) - '0');
+        }
+    }
+    return sign == '-' ? -exponent : exponent;
+}
+
+GatheredDecimal GatherDecimal(KeptReader& reader)
+{
+    GatheredDecimal number;
+    if (Peek(reader) == '+' || Peek(reader) == '-') {
+        number.negative = Peek(reader) == '-';
+        Advance(reader);
+    }
+    // The digits and the point run on over the skipped characters; this
+    // loop is the hot one, so it walks the text itself.
+    bool seenPoint = false;
+    for (; reader.at < reader.text.size(); ++reader.at) {
+        const char c = reader.text[reader.at];
+        if (IsDigit(c)) {
+            GatherDigit(number, c, seenPoint);
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (!IsSkipped(c)) {
+            break;
+        }
+    }
+    if (number.seenDigit && (Upper(Peek(reader)) == 'D' || Upper(Peek(reader)) == 'E')) {
+        Advance(reader);
+        number.scale += GatheredExponent(reader, number.fits);
+    }
+    number.fits = number.fits && number.digits <= kLargestExactInteger &&
+                  std::abs(number.scale) <= kLargestExactPower;
+    return number;
+}
+
+// Writes the exponent form's "D", sign and at least two digits of magnitude.
+char* WriteExponent(char* out, char letter, int exponent)
+{
+    *out++ = letter;
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) {
+        *out++ = '0';
+    }
+    return std::to_chars(out, out + 4, magnitude).ptr;
+}
+
+char* WriteZeros(char* out, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        *out++ = '0';
+    }
+    return out;
+}
+
+char* WriteFixedForm(char* out, std::string_view digits, int lastExponent)
 {
     const int count = static_cast<int>(digits.size());
     if (lastExponent >= 0) {
-        return digits + std::string(lastExponent, '0');
+        out = std::copy(digits.begin(), digits.end(), out);
+        return WriteZeros(out, lastExponent);
     }
     const int integerDigits = count + lastExponent;
     if (integerDigits <= 0) {
-        return "." + std::string(-integerDigits, '0') + digits;
+        *out++ = '.';
+        out = WriteZeros(out, -integerDigits);
+        return std::copy(digits.begin(), digits.end(), out);
     }
-    return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    out = std::copy(digits.begin(), digits.begin() + integerDigits, out);
+    *out++ = '.';
+    return std::copy(digits.begin() + integerDigits, digits.end(), out);
 }
 
-std::string ExponentForm(const std::string& digits, int firstExponent)
+char* WriteExponentForm(char* out, std::string_view digits, int firstExponent)
 {
-    std::string text = digits.substr(0, 1);
+    *out++ = digits[0];
     if (digits.size() > 1) {
-        text += "." + digits.substr(1);
+        *out++ = '.';
+        out = std::copy(digits.begin() + 1, digits.end(), out);
     }
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "D%c%02d", firstExponent < 0 ? '-' : '+',
-                  std::abs(firstExponent));
-    return text + exponent;
+    return WriteExponent(out, 'D', firstExponent);
 }
 
 } // namespace
 
 double NumericPrefixValue(std::string_view text)
 {
-    const std::string kept = Compacted(text);
-    if (kept.size() >= 2 && kept[0] == '&' && Upper(kept[1]) == 'H') {
-        return RadixValue(kept, 2, 16);
+    KeptReader reader{text};
+    SkipSkipped(reader);
+    if (Peek(reader) == '&') {
+        Advance(reader);
+        const char radix = Upper(Peek(reader));
+        if (radix == 'H' || radix == 'O') {
+            Advance(reader);
+            return RadixValue(reader, radix == 'H' ? 16 : 8);
+        }
+        return 0;
     }
-    if (kept.size() >= 2 && kept[0] == '&' && Upper(kept[1]) == 'O') {
-        return RadixValue(kept, 2, 8);
+    const GatheredDecimal number = GatherDecimal(reader);
+    if (!number.seenDigit) {
+        return 0;
     }
-    return DecimalValue(kept);
+    if (!number.fits) {
+        return DecimalValue(Compacted(text));
+    }
+    const double digits = static_cast<double>(number.digits);
+    const double value = number.scale >= 0 ? digits * kExactPowersOfTen[number.scale]
+                                           : digits / kExactPowersOfTen[-number.scale];
+    return number.negative ? -value : value;
 }
 
 std::string NumberText(double value)
@@ -148,17 +304,26 @@ std::string NumberText(double value)
     if (value == 0) {
         return " 0";
     }
-    SignificantDigits rounded = RoundToSignificantDigits(std::fabs(value), kSignificantDigits);
-    while (rounded.digits.size() > 1 && rounded.digits.back() == '0') {
-        rounded.digits.pop_back();
+    // The longest texts are "-.000000000000001" and "-1.23456789012345D-308".
+    char text[40];
+    text[0] = value < 0 ? '-' : ' ';
+    const double magnitude = std::fabs(value);
+    if (magnitude < kLargestShortInteger && magnitude == std::floor(magnitude)) {
+        const char* end = std::to_chars(text + 1, text + sizeof text, static_cast<std::uint64_t>(magnitude)).ptr;
+        return std::string(static_cast<const char*>(text), end);
     }
-    const int count = static_cast<int>(rounded.digits.size());
+    const SignificantDigits rounded = RoundToSignificantDigits(magnitude, kSignificantDigits);
+    std::string_view digits = rounded.digits;
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.remove_suffix(1);
+    }
+    const int count = static_cast<int>(digits.size());
     const int lastExponent = rounded.exponent - (count - 1);
     const bool fixed = lastExponent >= -kSignificantDigits && lastExponent <= kSignificantDigits &&
                        lastExponent + count <= kSignificantDigits;
-    const std::string sign = value < 0 ? "-" : " ";
-    return sign + (fixed ? FixedForm(rounded.digits, lastExponent)
-                         : ExponentForm(rounded.digits, rounded.exponent));
+    const char* end = fixed ? WriteFixedForm(text + 1, digits, lastExponent)
+                            : WriteExponentForm(text + 1, digits, rounded.exponent);
+    return std::string(static_cast<const char*>(text), end);
 }
 
 double RoundToInteger(double value)

@@ -1,8 +1,8 @@
 #include "format/ResultFormatting.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -28,30 +28,19 @@ struct ResultParts {
     std::string exponentText;
 };
 
-std::string WithoutOuterBlanks(const std::string& text)
+std::string_view WithoutOuterBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
+    if (first == std::string_view::npos) {
+        return {};
     }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string WithoutLeadingBlanks(const std::string& text)
+std::string_view WithoutLeadingBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first);
-}
-
-std::string WithoutBlanks(const std::string& text)
-{
-    std::string kept;
-    for (char c : text) {
-        if (c != ' ') {
-            kept += c;
-        }
-    }
-    return kept;
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 bool IsExponentLetter(char c)
@@ -59,7 +48,7 @@ bool IsExponentLetter(char c)
     return c == 'D' || c == 'd' || c == 'E' || c == 'e';
 }
 
-bool IsExponentForm(const std::string& s)
+bool IsExponentForm(std::string_view s)
 {
     const std::size_t n = s.size();
     return n > 4 && (s[n - 4] == 'D' || s[n - 4] == 'd' || s[n - 5] == 'D' || s[n - 5] == 'd');
@@ -89,7 +78,7 @@ void TrailingDigitScan(std::string& fraction, bool& exact)
 std::string MoneyFraction(const std::string& fraction)
 {
     const double tenThousandths = RoundToInteger(NumericPrefixValue(fraction) * 10000);
-    return WithoutOuterBlanks(NumberText(tenThousandths / 10000));
+    return std::string(WithoutOuterBlanks(NumberText(tenThousandths / 10000)));
 }
 
 // Rules a to f for a fraction in fixed form.
@@ -129,33 +118,45 @@ void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool
 }
 
 // Splits the text of the magnitude and repairs it; false in the integer case.
-bool SplitAndRepair(const std::string& s, ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
+bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
 {
     const std::size_t found = s.find_first_of("DdEe.");
-    if (found == std::string::npos) {
+    if (found == std::string_view::npos) {
         return false;
     }
-    parts.integerPartText = s.substr(0, found) + (IsExponentLetter(s[found]) ? " " : "");
-    parts.integerPartValue = NumericPrefixValue(WithoutOuterBlanks(parts.integerPartText));
-    parts.fractionText = s.substr(found);
+    parts.integerPartText.assign(s.substr(0, found));
+    if (IsExponentLetter(s[found])) {
+        parts.integerPartText += ' ';
+    }
+    // The outer blanks of the integer part need no removing: the reading passes over blanks.
+    parts.integerPartValue = NumericPrefixValue(parts.integerPartText);
+    const std::string_view fraction = s.substr(found);
     if (IsExponentForm(s)) {
-        const std::size_t letter = parts.fractionText.find_first_of("DdEe");
-        parts.exponentText = parts.fractionText.substr(letter);
-        parts.fractionText = GroupFractionDigits(parts.fractionText.substr(0, letter), parts.exponentText);
+        const std::size_t letter = fraction.find_first_of("DdEe");
+        parts.exponentText.assign(fraction.substr(letter));
+        parts.fractionText = GroupFractionDigits(fraction.substr(0, letter), parts.exponentText);
         return true;
     }
+    parts.fractionText.assign(fraction);
     RepairFraction(parts, magnitude, isCurrency, exact);
     return true;
 }
 
-// The number as the plain layout writes it, minus sign included.
-std::string AnswerNumber(const ResultParts& parts, bool negative)
+// The number as the plain layout writes it, minus sign included, from the
+// integer part's digits.
+std::string AnswerNumber(const ResultParts& parts, std::string_view integerDigits, bool negative)
 {
-    std::string answer = WithoutOuterBlanks(NumberText(parts.integerPartValue));
+    std::string answer;
+    answer.reserve(integerDigits.size() + parts.fractionText.size() + 2);
+    if (negative) {
+        answer += '-';
+    }
+    answer += integerDigits;
     if (!parts.fractionText.starts_with('.')) {
         answer += '.';
     }
-    return (negative ? "-" : "") + answer + WithoutLeadingBlanks(parts.fractionText);
+    answer += WithoutLeadingBlanks(parts.fractionText);
+    return answer;
 }
 
 // The width of the integer pattern for an integer part text of n characters
@@ -169,21 +170,26 @@ std::size_t DigitPositions(std::size_t n)
 // the point; a minus sign goes in front of the first digit and leaves the
 // alignment of the positive value as it is. Then the fraction digits without
 // their point.
-void PrintGroupedLayout(const ResultParts& parts, bool negative)
+void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool negative)
 {
-    const std::string digits = WithoutOuterBlanks(NumberText(parts.integerPartValue));
-    std::string grouped;
+    const std::size_t commas = (digits.size() - 1) / 3;
+    const std::size_t field = DigitPositions(parts.integerPartText.size()) + 1;
+    const std::size_t groupedSize = digits.size() + commas;
+    std::string text(field > groupedSize ? field - groupedSize : 0, ' ');
+    text.reserve(text.size() + groupedSize + 2);
+    if (negative) {
+        text += '-';
+    }
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
+            text += ',';
         }
-        grouped += digits[i];
+        text += digits[i];
     }
-    const std::size_t field = DigitPositions(parts.integerPartText.size()) + 1;
-    const std::string padding(field > grouped.size() ? field - grouped.size() : 0, ' ');
-    ConsoleWrite(padding + (negative ? "-" : "") + grouped + ".");
+    text += '.';
+    ConsoleWrite(text);
     if (!parts.fractionText.empty()) {
-        ConsoleWrite(WithoutLeadingBlanks(parts.fractionText.substr(1)));
+        ConsoleWrite(WithoutLeadingBlanks(std::string_view(parts.fractionText).substr(1)));
     }
 }
 
@@ -213,9 +219,11 @@ float SinglePrecision(double value)
 
 } // namespace
 
-std::string GroupFractionDigits(const std::string& fractionText, const std::string& exponentText)
+std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
 {
-    std::string text = fractionText.substr(0, std::min<std::size_t>(4, fractionText.size()));
+    std::string text;
+    text.reserve(4 + 4 * kGroupCount + exponentText.size());
+    text += fractionText.substr(0, 4);
     for (int group = 0; group < kGroupCount; ++group) {
         const std::size_t start = 4 + 3 * static_cast<std::size_t>(group);
         text += ' ';
@@ -224,37 +232,56 @@ std::string GroupFractionDigits(const std::string& fractionText, const std::stri
         }
     }
     text.erase(text.find_last_not_of(' ') + 1);
-    return text + " " + exponentText;
+    text += ' ';
+    text += exponentText;
+    return text;
 }
 
 std::string ScientificSingleText(float value)
 {
     CheckedResult(value);
-    std::string digits = "0000000";
-    int exponent = 0;
+    SignificantDigits rounded{"0000000", 0};
     if (value != 0) {
-        const SignificantDigits rounded = RoundToSignificantDigits(std::fabs(static_cast<double>(value)), 7);
-        digits = rounded.digits;
-        exponent = rounded.exponent;
+        rounded = RoundToSignificantDigits(std::fabs(static_cast<double>(value)), 7);
     }
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d  ", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return std::string(value < 0 ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1, 3) + " " +
-           digits.substr(4, 3) + " " + exponentText;
+    const std::string_view digits = rounded.digits;
+    std::string text;
+    text.reserve(20);
+    if (value < 0) {
+        text += '-';
+    }
+    text += digits.substr(0, 1);
+    text += '.';
+    text += digits.substr(1, 3);
+    text += ' ';
+    text += digits.substr(4, 3);
+    text += " E";
+    text += rounded.exponent < 0 ? '-' : '+';
+    char exponent[8];
+    const int magnitude = std::abs(rounded.exponent);
+    if (magnitude < 10) {
+        text += '0';
+    }
+    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, magnitude).ptr);
+    text += "  ";
+    return text;
 }
 
 void FormatResult(DialogueState& state)
 {
     ConsoleWriteLine(state.previousTo);
     const double result = state.quantityValue;
-    const std::string s = NumberText(result);
-    state.rawAnswerText = (s.front() == ' ' ? s.substr(1) : s) + " " + state.previousTo;
-    ConsoleWrite(" RESULT: ");
-
-    // A negative result shows as a minus sign in front of what its magnitude shows.
+    // A negative result shows as a minus sign in front of what its magnitude
+    // shows; its own text is the magnitude's with the minus for the blank.
     const bool negative = result < 0;
     double magnitude = std::fabs(result);
     const std::string magnitudeText = NumberText(magnitude);
+    state.rawAnswerText.assign(negative ? "-" : "");
+    state.rawAnswerText.append(magnitudeText, 1);
+    state.rawAnswerText += ' ';
+    state.rawAnswerText += state.previousTo;
+    ConsoleWrite(" RESULT: ");
+
     bool exact = magnitude > 1e-16 && magnitude < 1e16 && magnitudeText.size() <= kShortText;
 
     ResultParts parts;
@@ -276,14 +303,23 @@ void FormatResult(DialogueState& state)
     }
     state.quantityValue = negative ? -magnitude : magnitude;
 
-    const std::string answer = AnswerNumber(parts, negative);
+    const std::string integerText = NumberText(parts.integerPartValue);
+    const std::string_view integerDigits = WithoutOuterBlanks(integerText);
+    const std::string answer = AnswerNumber(parts, integerDigits, negative);
     if (grouped) {
-        PrintGroupedLayout(parts, negative);
+        PrintGroupedLayout(parts, integerDigits, negative);
     } else {
         ConsoleWrite(" ");
         ConsoleWrite(answer);
     }
-    state.absResultText = WithoutBlanks(answer) + " " + state.previousTo;
+    state.absResultText.clear();
+    for (char c : answer) {
+        if (c != ' ') {
+            state.absResultText += c;
+        }
+    }
+    state.absResultText += ' ';
+    state.absResultText += state.previousTo;
     PrintStatus(state.previousTo, exact);
     state.effectivelyExact = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dialogue/DialogueState.h"
 
@@ -13,7 +14,7 @@ void FormatResult(DialogueState& state);
 
 // The fraction text cut into the point with three decimals and groups of
 // three, joined by blanks, then a blank and the exponent text.
-std::string GroupFractionDigits(const std::string& fractionText, const std::string& exponentText);
+std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText);
 
 // A value in the pattern "0.000 000 E+#0#  " (rounded to 7 significant digits).
 std::string ScientificSingleText(float value);

@@ -1,8 +1,13 @@
 #include "format/SignificantDigits.h"
 
+#include <array>
+#include <bit>
+#include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace kalvor {
 
@@ -15,6 +20,111 @@ constexpr int kExactDecimals = 770;
 // Every double below 1 has at most 1074 decimals, so the fixed form with this
 // many gives its exact expansion too.
 constexpr int kExactFixedDecimals = 1100;
+
+// The shortest digits are trusted for rounding to at most this many digits,
+// when the two digits after those read at most 37 or at least 62.
+constexpr int kTrustedShortestCount = 15;
+constexpr int kClearlyBelowHalf = 37;
+constexpr int kClearlyAboveHalf = 62;
+
+// Below this many decimal places the value times the power of ten is an
+// integer of the double's 53 bits times 5^places, and 5^27 fits in 64 bits:
+// the product then fits in 128, and its integer part and its half are exact.
+constexpr int kMostScaledPlaces = 27;
+
+// Every count of digits the exact scaling gives is below 10^19.
+constexpr int kMostScaledDigits = 18;
+
+__extension__ using Uint128 = unsigned __int128;
+
+template <std::size_t Count>
+constexpr std::array<std::uint64_t, Count> PowersOf(std::uint64_t base)
+{
+    std::array<std::uint64_t, Count> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < Count; ++i) {
+        powers[i] = powers[i - 1] * base;
+    }
+    return powers;
+}
+
+constexpr auto kPowersOfFive = PowersOf<kMostScaledPlaces + 1>(5);
+constexpr auto kPowersOfTen = PowersOf<kMostScaledDigits + 1>(10);
+
+// The magnitude times 10^places, cut to its integer part, and whether what
+// was cut is half a unit or more.
+struct ScaledValue {
+    Uint128 integer = 0;
+    bool halfOrMore = false;
+};
+
+// A normal double as its 53-bit integer and power of two.
+struct BinaryParts {
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
+BinaryParts BinaryPartsOf(double magnitude)
+{
+    constexpr int kFractionBits = 52;
+    constexpr int kBias = 1023;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> kFractionBits);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+    return BinaryParts{fraction | (std::uint64_t{1} << kFractionBits), biased - kBias - kFractionBits};
+}
+
+// False when the places or the scaled value leave the exact range.
+bool ScaleBy(const BinaryParts& parts, int places, ScaledValue& scaled)
+{
+    if (places < 0 || places > kMostScaledPlaces) {
+        return false;
+    }
+    const Uint128 product = static_cast<Uint128>(parts.significand) * kPowersOfFive[places];
+    // The product times 2^(exponent + places); the shift drops that many bits.
+    const int shift = -(parts.exponent + places);
+    if (shift < 1 || shift > 127) {
+        return false;
+    }
+    const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+    scaled.integer = product >> shift;
+    scaled.halfOrMore = (product & (2 * half - 1)) >= half;
+    return true;
+}
+
+// The digits by exact integer arithmetic, where the value's decimal places
+// for that many digits are few enough; false elsewhere.
+bool ScaledDigits(double magnitude, int count, SignificantDigits& rounded)
+{
+    if (magnitude < DBL_MIN || count > kMostScaledDigits) {
+        return false;
+    }
+    const BinaryParts parts = BinaryPartsOf(magnitude);
+    const std::uint64_t lowest = kPowersOfTen[count - 1];
+    const std::uint64_t beyond = kPowersOfTen[count];
+    // floor(log10(2) * n) for the power of two of the leading bit, which
+    // leaves the decimal exponent of the first digit at most one away.
+    int exponent = ((parts.exponent + 52) * 78913) >> 18;
+    ScaledValue scaled;
+    if (!ScaleBy(parts, count - 1 - exponent, scaled)) {
+        return false;
+    }
+    if (scaled.integer >= beyond || scaled.integer < lowest) {
+        exponent += scaled.integer >= beyond ? 1 : -1;
+        if (!ScaleBy(parts, count - 1 - exponent, scaled) || scaled.integer >= beyond || scaled.integer < lowest) {
+            return false;
+        }
+    }
+    std::uint64_t digits = static_cast<std::uint64_t>(scaled.integer) + (scaled.halfOrMore ? 1 : 0);
+    if (digits == beyond) {
+        digits = lowest;
+        ++exponent;
+    }
+    char text[24];
+    rounded.digits.assign(text, std::to_chars(text, text + sizeof text, digits).ptr);
+    rounded.exponent = exponent;
+    return true;
+}
 
 // Digits and exponent of a text in the exponent form "d.ddde+x".
 SignificantDigits SplitExponentForm(const char* text, const char* end)
@@ -53,27 +163,62 @@ SignificantDigits ExpansionFor(double magnitude, int count)
     return SplitExponentForm(exact, exact + length);
 }
 
+// Rounds the digits at the given count, half away from zero when roundUp;
+// a carry out of the first digit moves the exponent.
+SignificantDigits RoundedAt(SignificantDigits expansion, int count, bool roundUp)
+{
+    expansion.digits.resize(count, '0');
+    if (roundUp) {
+        int i = count - 1;
+        while (i >= 0 && expansion.digits[i] == '9') {
+            expansion.digits[i--] = '0';
+        }
+        if (i >= 0) {
+            ++expansion.digits[i];
+        } else {
+            expansion.digits.insert(expansion.digits.begin(), '1');
+            expansion.digits.pop_back();
+            ++expansion.exponent;
+        }
+    }
+    return expansion;
+}
+
+// The two digits after the first count of them, as a number from 0 to 99.
+int TwoDigitTail(const std::string& digits, int count)
+{
+    const auto at = [&](int i) { return i < static_cast<int>(digits.size()) ? digits[i] - '0' : 0; };
+    return 10 * at(count) + at(count + 1);
+}
+
 } // namespace
 
 SignificantDigits RoundToSignificantDigits(double magnitude, int count)
 {
-    SignificantDigits rounded = ExpansionFor(magnitude, count);
-    const bool roundUp = rounded.digits[count] >= '5';
-    rounded.digits.resize(count);
-    if (roundUp) {
-        int i = count - 1;
-        while (i >= 0 && rounded.digits[i] == '9') {
-            rounded.digits[i--] = '0';
+    SignificantDigits scaled;
+    if (ScaledDigits(magnitude, count, scaled)) {
+        return scaled;
+    }
+    // A normal double and its shortest round-trip digits differ by at most
+    // half a unit in its last bit, below 2^-53 of the value: less than 0.112
+    // of a unit in the 15th significant digit. So where those digits end by
+    // the wanted count, or go on clearly away from a half, they round as the
+    // exact expansion does.
+    if (magnitude >= DBL_MIN && count <= kTrustedShortestCount) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        SignificantDigits shortest = SplitExponentForm(buffer, result.ptr);
+        if (static_cast<int>(shortest.digits.size()) <= count) {
+            return RoundedAt(std::move(shortest), count, false);
         }
-        if (i >= 0) {
-            ++rounded.digits[i];
-        } else {
-            rounded.digits.insert(rounded.digits.begin(), '1');
-            rounded.digits.pop_back();
-            ++rounded.exponent;
+        const int tail = TwoDigitTail(shortest.digits, count);
+        if (tail <= kClearlyBelowHalf || tail >= kClearlyAboveHalf) {
+            return RoundedAt(std::move(shortest), count, tail >= kClearlyAboveHalf);
         }
     }
-    return rounded;
+    SignificantDigits expansion = ExpansionFor(magnitude, count);
+    const bool roundUp = expansion.digits[count] >= '5';
+    return RoundedAt(std::move(expansion), count, roundUp);
 }
 
 FixedDigits RoundToFixedDecimals(double magnitude, int decimals)
