@@ -15,12 +15,6 @@ void SendRowLeft(void* context, const ScreenRow& row)
 
 } // namespace
 
-ConsoleDevice& TheConsole()
-{
-    static ConsoleDevice console;
-    return console;
-}
-
 void ConsoleStart(ConsoleBackend& backend)
 {
     ConsoleDevice& console = TheConsole();

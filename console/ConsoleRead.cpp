@@ -94,8 +94,12 @@ void Redraw(LineEditor& editor, std::size_t from)
         const int column = linear % kScreenColumns + 1;
         const std::size_t stop = std::min(drawTo, i + static_cast<std::size_t>(kScreenColumns - column + 1));
         const std::size_t typedStop = std::clamp(editor.text.size(), i, stop);
-        ScreenWriteRun(screen, row, column, std::string_view(editor.text).substr(i, typedStop - i));
-        ScreenBlankRun(screen, row, column + static_cast<int>(typedStop - i), static_cast<int>(stop - typedStop));
+        if (typedStop > i) {
+            ScreenWriteRun(screen, row, column, std::string_view(editor.text).substr(i, typedStop - i));
+        }
+        if (stop > typedStop) {
+            ScreenBlankRun(screen, row, column + static_cast<int>(typedStop - i), static_cast<int>(stop - typedStop));
+        }
         i = stop;
     }
     editor.shownLength = editor.text.size();
@@ -199,7 +203,7 @@ std::string ConsoleReadField(std::string_view prompt)
 {
     for (;;) {
         ConsoleWrite(prompt);
-        const std::string line = ConsoleReadLine();
+        std::string line = ConsoleReadLine();
         if (line.find(',') != std::string::npos) {
             ConsoleWriteLine("Redo from start");
             continue;
@@ -208,8 +212,9 @@ std::string ConsoleReadField(std::string_view prompt)
         if (first == std::string::npos) {
             return {};
         }
-        const auto last = line.find_last_not_of(' ');
-        return line.substr(first, last - first + 1);
+        line.erase(line.find_last_not_of(' ') + 1);
+        line.erase(0, first);
+        return line;
     }
 }
 

@@ -12,6 +12,10 @@ struct ConsoleDevice {
     ConsoleBackend* backend = nullptr;
 };
 
-ConsoleDevice& TheConsole();
+inline ConsoleDevice& TheConsole()
+{
+    static ConsoleDevice console;
+    return console;
+}
 
 } // namespace kalvor

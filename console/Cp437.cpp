@@ -40,17 +40,12 @@ constexpr Utf8Glyph EncodeUtf8(char32_t c)
 {
     const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
     if (c < 0x80) {
-        return {{byte(c), 0, 0, 0}, 1};
+        return {{byte(c), 0, 0}, 1};
     }
     if (c < 0x800) {
-        return {{byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F)), 0, 0}, 2};
+        return {{byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F)), 0}, 2};
     }
-    if (c < 0x10000) {
-        return {{byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F)), 0}, 3};
-    }
-    return {{byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
-             byte(0x80 | (c & 0x3F))},
-            4};
+    return {{byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))}, 3};
 }
 
 constexpr std::array<Utf8Glyph, 256> EncodeGlyphs()
@@ -62,7 +57,8 @@ constexpr std::array<Utf8Glyph, 256> EncodeGlyphs()
     return glyphs;
 }
 
-static_assert(std::ranges::all_of(EncodeGlyphs(), [](const Utf8Glyph& g) { return g.length <= kMaxGlyphUtf8; }));
+static_assert(std::ranges::all_of(kGlyphs, [](char32_t c) { return c < 0x10000; }),
+              "three UTF-8 bytes hold every glyph");
 
 // Decodes one UTF-8 character at text[i], advancing i; U+FFFD for a bad sequence.
 char32_t DecodeUtf8(std::string_view text, std::size_t& i)

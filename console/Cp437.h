@@ -11,14 +11,15 @@ namespace kalvor {
 // Text inside the program is code page 437 bytes; UTF-8 is spoken only at the
 // terminal and pipe edges. These convert between the two.
 
-// A glyph as UTF-8: its bytes, padded with zeros to four, and how many count.
-struct Utf8Glyph {
-    std::array<char, 4> bytes;
-    std::uint8_t length;
-};
-
 // Every glyph of the code page lies in the Basic Multilingual Plane.
 inline constexpr std::size_t kMaxGlyphUtf8 = 3;
+
+// A glyph as UTF-8: its bytes, padded with zeros, and how many count. Four
+// bytes in all, so that one load and one store copy it whole.
+struct Utf8Glyph {
+    std::array<char, kMaxGlyphUtf8> bytes;
+    std::uint8_t length;
+};
 
 // The UTF-8 of the glyph that the console shows for each code page 437 byte.
 extern const std::array<Utf8Glyph, 256> kCp437Utf8;

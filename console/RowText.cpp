@@ -1,22 +1,95 @@
 #include "console/RowText.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kalvor {
 
+namespace {
+
+// Rows are scanned eight characters at a time, as one 64-bit word.
+constexpr std::size_t kWordBytes = 8;
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x80 * kEachByte;
+
+static_assert(sizeof(Utf8Glyph) == kMaxGlyphUtf8 + 1, "a glyph copied whole fits the row's room");
+static_assert(kScreenColumns % kWordBytes == 0, "a row is whole words");
+
+std::uint64_t LoadWord(const std::uint8_t* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, kWordBytes);
+    return word;
+}
+
+// A non-zero byte for each character that is neither a blank nor code 0.
+std::uint64_t NonBlankBytes(std::uint64_t word)
+{
+    return word & ~(0x20 * kEachByte);
+}
+
+bool AllBlank(std::uint64_t word)
+{
+    return NonBlankBytes(word) == 0;
+}
+
+// How many of the eight characters come before their trailing blanks, in a
+// word that is not all blank.
+std::size_t LengthBeforeBlanks(std::uint64_t word)
+{
+    // The character last in memory is the word's highest byte on a little-endian machine.
+    const std::uint64_t nonBlank = NonBlankBytes(word);
+    const int blankBits = std::endian::native == std::endian::little ? std::countl_zero(nonBlank)
+                                                                     : std::countr_zero(nonBlank);
+    return kWordBytes - static_cast<std::size_t>(blankBits) / 8;
+}
+
+// All eight lie from the blank to the tilde, whose glyphs are their own UTF-8.
+bool AllPlainAscii(std::uint64_t word)
+{
+    const std::uint64_t someBelowBlank = (word - 0x20 * kEachByte) & ~word & kHighBits;
+    const std::uint64_t someAboveTilde = ((word + kEachByte) | word) & kHighBits;
+    return (someBelowBlank | someAboveTilde) == 0;
+}
+
+char* WriteGlyphs(const std::uint8_t* first, const std::uint8_t* last, char* out)
+{
+    for (; first != last; ++first) {
+        // The length byte lands behind the glyph, where the next one overwrites it.
+        const Utf8Glyph& glyph = kCp437Utf8[*first];
+        std::memcpy(out, &glyph, sizeof glyph);
+        out += glyph.length;
+    }
+    return out;
+}
+
+} // namespace
+
 char* WriteRowUtf8(const ScreenRow& row, char* out)
 {
+    const std::uint8_t* characters = row.characters.data();
     // Code 0 shows as a blank too, so it counts as trailing blank space.
-    const RowBytes& characters = row.characters;
-    std::size_t end = characters.size();
-    while (end > 0 && (characters[end - 1] == ' ' || characters[end - 1] == 0)) {
-        --end;
+    std::size_t end = row.characters.size();
+    while (end > 0 && AllBlank(LoadWord(characters + end - kWordBytes))) {
+        end -= kWordBytes;
     }
-    for (std::size_t i = 0; i < end; ++i) {
-        const Utf8Glyph& glyph = kCp437Utf8[characters[i]];
-        std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
-        out += glyph.length;
+    if (end > 0) {
+        end -= kWordBytes - LengthBeforeBlanks(LoadWord(characters + end - kWordBytes));
+    }
+    // Eight characters at a time, as they stand when all are plain ASCII,
+    // otherwise each through the glyph table. The last word may reach past
+    // the end into the blanks, which stay behind the returned end.
+    for (std::size_t i = 0; i < end; i += kWordBytes) {
+        const std::size_t count = std::min(kWordBytes, end - i);
+        if (AllPlainAscii(LoadWord(characters + i))) {
+            std::memcpy(out, characters + i, kWordBytes);
+            out += count;
+        } else {
+            out = WriteGlyphs(characters + i, characters + i + count, out);
+        }
     }
     return out;
 }

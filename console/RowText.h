@@ -9,7 +9,7 @@
 namespace kalvor {
 
 // The room WriteRowUtf8 needs: every cell at its longest glyph, and one byte
-// more, as glyphs are copied in whole four-byte slots.
+// more, as each glyph is copied whole with its length byte.
 inline constexpr std::size_t kRowUtf8Room = kScreenColumns * kMaxGlyphUtf8 + 1;
 
 // Writes a screen row as UTF-8 at `out`, which has kRowUtf8Room bytes, each

@@ -10,8 +10,7 @@ namespace {
 void Blank(const Screen& screen, ScreenRow& row)
 {
     row.characters.fill(' ');
-    row.foregrounds.fill(screen.foreground);
-    row.backgrounds.fill(screen.background);
+    row.colors.fill(PackColors(screen.foreground, screen.background));
 }
 
 } // namespace
@@ -43,8 +42,7 @@ void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text)
     ScreenRow& cells = ScreenRowAt(screen, row);
     const auto first = static_cast<std::size_t>(column - 1);
     std::memcpy(cells.characters.data() + first, text.data(), text.size());
-    std::memset(cells.foregrounds.data() + first, screen.foreground, text.size());
-    std::memset(cells.backgrounds.data() + first, screen.background, text.size());
+    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), text.size());
 }
 
 void ScreenBlankRun(Screen& screen, int row, int column, int count)
@@ -53,8 +51,7 @@ void ScreenBlankRun(Screen& screen, int row, int column, int count)
     const auto first = static_cast<std::size_t>(column - 1);
     const auto length = static_cast<std::size_t>(count);
     std::memset(cells.characters.data() + first, ' ', length);
-    std::memset(cells.foregrounds.data() + first, screen.foreground, length);
-    std::memset(cells.backgrounds.data() + first, screen.background, length);
+    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), length);
 }
 
 void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context)

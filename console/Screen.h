@@ -28,27 +28,33 @@ constexpr RowBytes FilledRowBytes(std::uint8_t value)
     return bytes;
 }
 
+// A cell's two colours in one byte: the foreground in the low five bits, the
+// background in the high three.
+constexpr std::uint8_t PackColors(std::uint8_t foreground, std::uint8_t background)
+{
+    return static_cast<std::uint8_t>((foreground & 31) | (background & 7) << 5);
+}
+
 // One row of cells, column 1 at index 0. Characters and colours lie apart,
-// so that a run of text is one copy and a blank row three fills.
+// so that a run of text is one copy and one fill.
 struct ScreenRow {
     RowBytes characters = FilledRowBytes(Cell{}.character);
-    RowBytes foregrounds = FilledRowBytes(Cell{}.foreground);
-    RowBytes backgrounds = FilledRowBytes(Cell{}.background);
+    RowBytes colors = FilledRowBytes(PackColors(Cell{}.foreground, Cell{}.background));
 };
 
 // The cell in a column (from 1) of a row.
 inline Cell RowCell(const ScreenRow& row, int column)
 {
     const auto i = static_cast<std::size_t>(column - 1);
-    return Cell{row.characters[i], row.foregrounds[i], row.backgrounds[i]};
+    return Cell{row.characters[i], static_cast<std::uint8_t>(row.colors[i] & 31),
+                static_cast<std::uint8_t>(row.colors[i] >> 5)};
 }
 
 inline void SetRowCell(ScreenRow& row, int column, Cell cell)
 {
     const auto i = static_cast<std::size_t>(column - 1);
     row.characters[i] = cell.character;
-    row.foregrounds[i] = cell.foreground;
-    row.backgrounds[i] = cell.background;
+    row.colors[i] = PackColors(cell.foreground, cell.background);
 }
 
 // Scan lines of the character cell that the cursor covers; 0 to 7 is a full block.

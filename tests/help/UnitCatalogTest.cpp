@@ -21,8 +21,8 @@ struct FoundEntry {
 bool EntryStartsAt(const ScreenRow& cells, int column)
 {
     return column < kScreenColumns && cells.characters[column - 1] == ' '
-        && cells.foregrounds[column - 1] == kBrightWhite && cells.characters[column] != ' '
-        && cells.foregrounds[column] == kBrightWhite;
+        && RowCell(cells, column).foreground == kBrightWhite && cells.characters[column] != ' '
+        && RowCell(cells, column + 1).foreground == kBrightWhite;
 }
 
 // The entries of rows from..to, checking the colours of each as it goes.
@@ -41,7 +41,7 @@ std::vector<FoundEntry> CatalogEntries(const Screen& screen, int from, int to)
                 continue;
             }
             const bool lead = column == entries.back().firstColumn + 1;
-            EXPECT_EQ(cells.foregrounds[column - 1], lead ? kBrightWhite : kYellow)
+            EXPECT_EQ(RowCell(cells, column).foreground, lead ? kBrightWhite : kYellow)
                 << "row " << row << " column " << column;
             entries.back().text += static_cast<char>(cells.characters[column - 1]);
             if (cells.characters[column - 1] != ' ') {
