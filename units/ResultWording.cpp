@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "console/Console.h"
-#include "format/NumberText.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -121,6 +120,12 @@ void ChooseWordForm(DialogueState& state, double number)
     }
 }
 
+// The specifier as worded: prefix, unit word, the given ending and the power term.
+void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view ending)
+{
+    text.append(state.prefixText).append(state.unitWord).append(ending).append(state.powerText);
+}
+
 } // namespace
 
 void ExpandPrefixName(std::string& prefixText)
@@ -133,16 +138,15 @@ void ExpandPrefixName(std::string& prefixText)
     }
 }
 
-void WordUnitSpecifier(DialogueState& state, int row)
+void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 {
     const std::string& name = Tables().units[static_cast<std::size_t>(row)].name;
     state.unitWord = name;
-    const double number = NumericPrefixValue(state.numberText);
-    if (!(number > 1)) {
+    if (!(typedNumber > 1)) {
         state.pluralMark.clear();
         state.pluralEnding.clear();
     }
-    ChooseWordForm(state, number);
+    ChooseWordForm(state, typedNumber);
     if (EndsInSibilant(name)) {
         // Its final letter is its own: no plural s, and none to take away.
         state.pluralMark.clear();
@@ -155,20 +159,23 @@ void WordUnitSpecifier(DialogueState& state, int row)
         state.pluralMark = state.pluralEnding;
     }
 
-    const std::string specifier = state.prefixText + state.unitWord;
     if (state.side > 0) {
         if (state.perSign > 0) {
-            state.whatWording = specifier + state.pluralMark + state.powerText;
+            state.whatWording.clear();
+            AppendSpecifier(state.whatWording, state, state.pluralMark);
             state.sourceUnitText = state.whatWording;
         } else {
-            state.sourceUnitText = state.whatWording + " PER " + specifier + state.powerText;
+            state.sourceUnitText.assign(state.whatWording).append(" PER ");
+            AppendSpecifier(state.sourceUnitText, state, "");
         }
-        state.previousWhat = state.numberText + state.sourceUnitText;
+        state.previousWhat.assign(state.numberText).append(state.sourceUnitText);
     } else if (state.perSign > 0) {
-        state.previousTo = specifier + state.pluralEnding + state.powerText;
+        state.previousTo.clear();
+        AppendSpecifier(state.previousTo, state, state.pluralEnding);
         state.toNumeratorWording = state.previousTo;
     } else {
-        state.previousTo = state.toNumeratorWording + " PER " + specifier + state.powerText;
+        state.previousTo.assign(state.toNumeratorWording).append(" PER ");
+        AppendSpecifier(state.previousTo, state, "");
     }
 
     state.prefixText.clear();
@@ -267,7 +274,8 @@ void FinishToWording(DialogueState& state)
     // The TO line was typed on the row above the cursor; the result goes there.
     const int row = std::max(1, ConsoleRow() - 1);
     ConsoleLocate(row, 1, true, kBlockCursor);
-    ConsoleWrite(std::string(80, ' '));
+    static const std::string blankRow(80, ' ');
+    ConsoleWrite(blankRow);
     ConsoleLocate(row, 1);
 
     for (const WordingForm& leading : kLeadingNames) {

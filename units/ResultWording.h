@@ -11,8 +11,9 @@ namespace kalvor {
 void ExpandPrefixName(std::string& prefixText);
 
 // Words the resolved unit specifier (row index) into previousWhat and
-// sourceUnitText on the WHAT side, or previousTo on the TO side.
-void WordUnitSpecifier(DialogueState& state, int row);
+// sourceUnitText on the WHAT side, or previousTo on the TO side; typedNumber
+// is the number at the start of numberText.
+void WordUnitSpecifier(DialogueState& state, int row, double typedNumber);
 
 // Corrects the TO wording by the working value after a specifier's factor.
 void AdjustToWording(DialogueState& state);

@@ -10,13 +10,7 @@ namespace kalvor {
 
 std::optional<int> LookupUnit(std::string_view word)
 {
-    const UnitTables& tables = Tables();
-    for (int u = 0; u <= tables.highestUnit; ++u) {
-        if (SameIgnoringCase(word, tables.units[static_cast<std::size_t>(u)].name)) {
-            return u;
-        }
-    }
-    return std::nullopt;
+    return FindName(Tables().unitNames, word);
 }
 
 std::optional<int> LookupPrefix(std::string_view word)

@@ -1,5 +1,7 @@
 #include "units/UnitNameTables.h"
 
+#include <iterator>
+
 namespace kalvor {
 
 namespace {
@@ -130,6 +132,9 @@ constexpr WordFormRule kWordFormRules[] = {
     {End, "PT", "Pint", 0, {}, false},
     {Start, "SQ", "Square", 0, {"SQUARE", ""}, false},
 };
+
+// The rule indexes give each row of these tables one bit of a 64-bit set.
+static_assert(std::size(kQualifierWords) <= 64 && std::size(kAffixRules) <= 64 && std::size(kWordFormRules) <= 64);
 
 constexpr UnitAlias kUnitAliases[] = {
     {"AMP", "Ampere", false, None, false, false},

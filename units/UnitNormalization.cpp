@@ -1,12 +1,15 @@
 #include "units/UnitNormalization.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "units/UnitNameTables.h"
+#include "units/UnitRuleIndex.h"
 #include "units/UnitWordText.h"
 
 namespace kalvor {
@@ -42,33 +45,34 @@ void AskWhichUnit(const AmbiguousWord& ambiguous, std::string& unitToken)
 // The leftmost qualifier is overwritten in place by a text of its length.
 void RewriteQualifier(std::string& word)
 {
-    for (std::size_t p = 0; p < word.size(); ++p) {
-        const std::string_view rest = std::string_view(word).substr(p);
-        for (const QualifierWord& qualifier : QualifierWords()) {
-            if (BeginsIgnoringCase(rest, qualifier.word)) {
-                if (!qualifier.endsScanUnchanged) {
-                    word.replace(p, qualifier.replacement.size(), qualifier.replacement);
-                }
-                return;
-            }
-        }
+    const QualifierAt found = LeftmostQualifier(word);
+    if (found.qualifier != nullptr && !found.qualifier->endsScanUnchanged) {
+        word.replace(found.position, found.qualifier->replacement.size(), found.qualifier->replacement);
     }
 }
 
 // A qualifier at either end moves to the front in its written form.
 void MoveAffixes(std::string& word)
 {
-    for (const AffixRule& rule : AffixRules()) {
+    const auto rules = AffixRules();
+    std::uint64_t candidates = AffixRulesFor(word);
+    while (candidates != 0) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
+        candidates &= candidates - 1;
+        const AffixRule& rule = rules[i];
         if (!RuleMatches(word, rule.side, rule.word)) {
             continue;
         }
-        const std::size_t keep = word.size() - rule.word.size();
-        const std::string rest = rule.side == WordSide::Start ? word.substr(rule.word.size())
-                                                              : word.substr(0, keep);
-        word = std::string(rule.written) + rest;
+        if (rule.side == WordSide::Start) {
+            word.replace(0, rule.word.size(), rule.written);
+        } else {
+            word.resize(word.size() - rule.word.size());
+            word.insert(0, rule.written);
+        }
         if (rule.endsStep) {
             return;
         }
+        candidates = AffixRulesFor(word) & RulesFrom(i + 1);
     }
 }
 
@@ -76,7 +80,10 @@ void MoveAffixes(std::string& word)
 void WriteOutWordForms(std::string& word, std::string& pluralEnding, std::int16_t& wordFormFixed)
 {
     const auto rules = WordFormRules();
-    for (std::size_t i = 0; i < rules.size(); ++i) {
+    std::uint64_t candidates = WordFormRulesFor(word);
+    while (candidates != 0) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
+        candidates &= candidates - 1;
         const WordFormRule& rule = rules[i];
         if (!RuleMatches(word, rule.side, rule.word)) {
             continue;
@@ -96,9 +103,9 @@ void WriteOutWordForms(std::string& word, std::string& pluralEnding, std::int16_
             pluralEnding.clear();
             wordFormFixed = 1;
         }
-        if (rule.continueAt != 0) {
-            i = static_cast<std::size_t>(rule.continueAt) - 2; // the loop's ++i reaches rule continueAt
-        }
+        // Rule numbers count from 1; continueAt 0 goes on with the next rule.
+        const std::size_t next = rule.continueAt != 0 ? static_cast<std::size_t>(rule.continueAt) - 1 : i + 1;
+        candidates = WordFormRulesFor(word) & RulesFrom(next);
     }
 }
 
@@ -110,26 +117,23 @@ bool KeptWhole(std::string_view word)
 
 void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& wordFormFixed, std::int16_t& isCurrency)
 {
-    for (const UnitAlias& alias : UnitAliases()) {
-        const bool matches = alias.prefixKey ? BeginsIgnoringCase(word, alias.key) : SameIgnoringCase(word, alias.key);
-        if (!matches) {
-            continue;
-        }
-        if (!alias.unit.empty()) {
-            word = alias.unit;
-        }
-        if (alias.plural == PluralEffect::Emptied) {
-            pluralEnding.clear();
-        } else if (alias.plural == PluralEffect::S) {
-            pluralEnding = "s";
-        }
-        if (alias.fixesForm) {
-            wordFormFixed = 1;
-        }
-        if (alias.currency) {
-            isCurrency = 1;
-        }
+    const UnitAlias* alias = AliasFor(word);
+    if (alias == nullptr) {
         return;
+    }
+    if (!alias->unit.empty()) {
+        word = alias->unit;
+    }
+    if (alias->plural == PluralEffect::Emptied) {
+        pluralEnding.clear();
+    } else if (alias->plural == PluralEffect::S) {
+        pluralEnding = "s";
+    }
+    if (alias->fixesForm) {
+        wordFormFixed = 1;
+    }
+    if (alias->currency) {
+        isCurrency = 1;
     }
 }
 

@@ -59,9 +59,9 @@ void ReadPowerTerm(DialogueState& state, std::string& word)
 }
 
 // The plural follows the typed number, not the typed word.
-void MarkPlural(DialogueState& state)
+void MarkPlural(DialogueState& state, double typedNumber)
 {
-    if (NumericPrefixValue(state.numberText) > 1) {
+    if (typedNumber > 1) {
         state.pluralMark = "s";
     } else {
         state.pluralMark.clear();
@@ -75,15 +75,17 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
     if (!word.empty() && word.back() == '.') {
         word.pop_back();
     }
+    if (!EndsIgnoringCase(word, "S")) {
+        return; // every plural ending ends in S
+    }
     if (EndsIgnoringCase(word, "AUSSES")) {
         state.pluralEnding = "es";
         word.resize(word.size() - 2);
         return;
     }
-    const bool endsInS = EndsIgnoringCase(word, "S") && word.size() > 1;
-    const bool keepsS = EndsIgnoringCase(word, "SS") || IsOneOf(word, kOwnFinalS)
+    const bool keepsS = word.size() == 1 || EndsIgnoringCase(word, "SS") || IsOneOf(word, kOwnFinalS)
                         || (EndsIgnoringCase(word, "US") && !IsOneOf(word, kPluralsEndingInUs));
-    if (endsInS && !keepsS) {
+    if (!keepsS) {
         state.pluralEnding = "s";
         word.pop_back();
     }
@@ -114,17 +116,18 @@ void ApplyWordForms(DialogueState& state, std::string& word)
     state.pluralMark.clear();
 }
 
-// Resolves one word into prefixes and a unit row and applies it.
-void ResolveWord(DialogueState& state)
+// Resolves one word into prefixes and a unit row and applies it; typedNumber
+// is the number at the start of numberText.
+void ResolveWord(DialogueState& state, double typedNumber)
 {
     std::string& word = state.unitToken;
     const UnitTables& tables = Tables();
     while (true) {
-        MarkPlural(state);
+        MarkPlural(state, typedNumber);
         ApplyWordForms(state, word);
         NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency);
         if (const auto row = LookupUnit(word)) {
-            WordUnitSpecifier(state, *row);
+            WordUnitSpecifier(state, *row, typedNumber);
             ApplyUnitSpecifier(state, *row, state.prefixProduct, state.power * state.perSign * state.side);
             state.powerText.clear();
             return;
@@ -146,6 +149,9 @@ void ResolveWord(DialogueState& state)
 
 void ParseUnitSpecification(DialogueState& state)
 {
+    // numberText stays the same for the whole specification.
+    const double typedNumber = NumericPrefixValue(state.numberText);
+    std::string& word = state.unitToken;
     state.perSign = 1;
     while (true) {
         const std::size_t start = state.inputLine.find_first_not_of(' ');
@@ -154,7 +160,7 @@ void ParseUnitSpecification(DialogueState& state)
             return;
         }
         const std::size_t blank = state.inputLine.find(' ', start);
-        std::string word = state.inputLine.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+        word.assign(state.inputLine, start, blank == std::string::npos ? std::string::npos : blank - start);
         state.inputLine.erase(0, blank == std::string::npos ? state.inputLine.size() : blank);
         state.prefixProduct = 1;
         state.power = 1;
@@ -163,8 +169,7 @@ void ParseUnitSpecification(DialogueState& state)
             continue;
         }
         ReadPowerTerm(state, word);
-        state.unitToken = std::move(word);
-        ResolveWord(state);
+        ResolveWord(state, typedNumber);
     }
 }
 

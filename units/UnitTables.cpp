@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "data/UnitStreamText.h"
 
@@ -152,6 +153,11 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
             }
         }
     }
+    std::vector<NameIndexEntry> names;
+    for (int u = 0; u <= tables.highestUnit; ++u) {
+        names.push_back({tables.units[u].name, u});
+    }
+    tables.unitNames = IndexNames(names);
     return tables;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "units/NameIndex.h"
 #include "units/UnitTypes.h"
 
 namespace kalvor {
@@ -16,6 +17,7 @@ struct UnitTables {
     std::array<PrefixRow, kPrefixCapacity> prefixes{};
     std::array<std::string, kDimensionCount> dimensionNames{};
     std::array<UnitRow, kUnitCapacity> units{};
+    NameIndex unitNames; // the names of units[0..highestUnit], for the unit lookup
 };
 
 // Reads a unit data stream into tables, writing the exchange rate into the

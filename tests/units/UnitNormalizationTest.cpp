@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(QualifiersAndAffixes, Normalization, ::testing::Values(
     NormalizationCase{"AVCALMO", "MeanCalendarMonth"},
     NormalizationCase{"CALMOAV", "MeanCalendarMonth"},
     NormalizationCase{"GREGYR", "GregorianYear"},
+    // SQ moves to the front; the word now ends in UK, which moves as well.
+    NormalizationCase{"FTUKSQ", "UkSquareFT"},
     NormalizationCase{"___", ""},
     NormalizationCase{"FURLONG", "FURLONG"}));
 

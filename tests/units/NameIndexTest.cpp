@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "units/NameIndex.h"
+
+namespace kalvor {
+namespace {
+
+TEST(NameIndex, FindsWholeNamesInAnyCaseAndKeepsTheFirstOfEqualNames)
+{
+    const NameIndex index = IndexNames({{"Metre", 4}, {"CAN$", 9}, {"METRE", 7}, {"metre", 2}, {"Mile", 5}});
+    struct Case {
+        const char* word;
+        std::optional<int> row;
+    };
+    const Case cases[] = {
+        {"Metre", 4},
+        {"mEtRe", 4},   // the first of the three spellings
+        {"can$", 9},    // only letters fold
+        {"CAN|", std::nullopt},
+        {"METER", std::nullopt},  // first letter and length of a name
+        {"MET", std::nullopt},
+        {"METRES", std::nullopt},
+        {"ILE", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindName(index, c.word), c.row) << c.word;
+    }
+}
+
+TEST(NameIndex, FindsEveryNameOfALargeTableAndNothingElse)
+{
+    // Enough names that searches run through chains of taken slots and
+    // past the end of the table.
+    std::vector<NameIndexEntry> entries;
+    for (int i = 0; i < 600; ++i) {
+        entries.push_back({"Unit" + std::to_string(i), i});
+    }
+    const NameIndex index = IndexNames(entries);
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ(FindName(index, "uNIT" + std::to_string(i)), i);
+    }
+    for (int i = 600; i < 1200; ++i) {
+        EXPECT_EQ(FindName(index, "UNIT" + std::to_string(i)), std::nullopt);
+    }
+}
+
+TEST(NameIndex, AnEmptyIndexFindsNothing)
+{
+    EXPECT_EQ(FindName(IndexNames({}), "METRE"), std::nullopt);
+    EXPECT_EQ(FindName(NameIndex{}, "METRE"), std::nullopt);
+}
+
+} // namespace
+} // namespace kalvor

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "units/UnitNameTables.h"
+#include "units/UnitRuleIndex.h"
+#include "units/UnitWordText.h"
+
+namespace kalvor {
+namespace {
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// Words that the rules' own words begin or end, in both cases.
+template <typename Rule>
+std::vector<std::string> WordsAround(std::span<const Rule> rules)
+{
+    std::vector<std::string> words;
+    for (const Rule& rule : rules) {
+        const std::string word(rule.word);
+        for (const std::string& w : {word, "X" + word, word + "X", "Q" + word + "Z"}) {
+            words.push_back(w);
+            words.push_back(Lower(w));
+        }
+    }
+    return words;
+}
+
+template <typename Rule>
+void ExpectEveryMatchingRuleIsACandidate(std::span<const Rule> rules, std::uint64_t (*candidates)(std::string_view))
+{
+    for (const std::string& word : WordsAround(rules)) {
+        const std::uint64_t found = candidates(word);
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            const bool matches = rules[i].side == WordSide::Start ? BeginsIgnoringCase(word, rules[i].word)
+                                                                  : EndsIgnoringCase(word, rules[i].word);
+            if (matches) {
+                EXPECT_NE(found & (std::uint64_t{1} << i), 0u) << word << " rule " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(UnitRuleIndex, EveryRuleThatMatchesAWordIsAmongItsCandidates)
+{
+    ExpectEveryMatchingRuleIsACandidate(AffixRules(), AffixRulesFor);
+    ExpectEveryMatchingRuleIsACandidate(WordFormRules(), WordFormRulesFor);
+    EXPECT_EQ(AffixRulesFor(""), 0u);
+    EXPECT_EQ(RulesFrom(64), 0u);
+}
+
+TEST(UnitRuleIndex, EveryAliasKeyFindsTheFirstRowWithThatKey)
+{
+    const auto aliases = UnitAliases();
+    for (std::size_t i = 0; i < aliases.size(); ++i) {
+        std::size_t first = 0;
+        while (aliases[first].key != aliases[i].key) {
+            ++first;
+        }
+        EXPECT_EQ(AliasFor(Lower(aliases[i].key)), &aliases[first]) << aliases[i].key;
+    }
+}
+
+TEST(UnitRuleIndex, PrefixKeysMatchTheBeginningAndWholeKeysTheWholeWord)
+{
+    ASSERT_NE(AliasFor("OtherCurrencies"), nullptr);
+    EXPECT_EQ(AliasFor("OtherCurrencies")->key, "OTHERCURRENC");
+    EXPECT_EQ(AliasFor("OTHERCURREN"), nullptr);
+    EXPECT_EQ(AliasFor("poundspersqinch")->key, "POUNDSPERSQ");
+    EXPECT_EQ(AliasFor("USGALLON"), nullptr);
+    EXPECT_EQ(AliasFor(""), nullptr);
+}
+
+TEST(UnitRuleIndex, TheLeftmostQualifierWinsAndAtOnePlaceTheFirstRow)
+{
+    struct Case {
+        const char* word;
+        const char* qualifier; // nullptr: none
+        std::size_t position;
+    };
+    const Case cases[] = {
+        {"GALLONUSA", "USA", 6},
+        {"u.s.a.gallon", "U.S.A.", 0}, // before U.S.A, U.S. and U.S
+        {"SOLARBRITISH", "SOLAR", 0},
+        {"XBRITISHTHERMALUNIT", "BRITISHTHERMALUNIT", 1},
+        {"GALLON", nullptr, 0},
+        {"", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const QualifierAt found = LeftmostQualifier(c.word);
+        if (c.qualifier == nullptr) {
+            EXPECT_EQ(found.qualifier, nullptr) << c.word;
+            continue;
+        }
+        ASSERT_NE(found.qualifier, nullptr) << c.word;
+        EXPECT_EQ(found.qualifier->word, c.qualifier) << c.word;
+        EXPECT_EQ(found.position, c.position) << c.word;
+    }
+}
+
+} // namespace
+} // namespace kalvor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvor {
+
+// A name and the table row it stands for.
+struct NameIndexEntry {
+    std::string name;
+    int row = 0;
+};
+
+// An open-addressed hash table of names in upper case: the slot count is a
+// power of two at least twice the names, and an empty slot has row -1.
+struct NameIndex {
+    std::vector<NameIndexEntry> slots;
+    // Bit n of lengths[c]: a name of n letters begins with c (bit 63: 63 or
+    // more), so most words that name nothing are turned away unhashed.
+    std::array<std::uint64_t, 256> lengths{};
+};
+
+// Indexes the names; of equal names (ignoring case) the first one's row is kept.
+NameIndex IndexNames(const std::vector<NameIndexEntry>& entries);
+
+// The row kept for the name that equals the whole word, ignoring case.
+std::optional<int> FindName(const NameIndex& index, std::string_view word);
+
+} // namespace kalvor

@@ -1,0 +1,128 @@
+#include "units/UnitRuleIndex.h"
+
+#include <array>
+#include <bit>
+#include <span>
+#include <vector>
+
+#include "units/NameIndex.h"
+#include "units/UnitWordText.h"
+
+namespace kalvor {
+
+namespace {
+
+// Bit i of an entry: row i can match a word with that (folded) first or last letter.
+struct RowFilter {
+    std::array<std::uint64_t, 256> byFirst{};
+    std::array<std::uint64_t, 256> byLast{};
+};
+
+std::size_t LetterSlot(char c)
+{
+    return static_cast<unsigned char>(UpperLetter(c));
+}
+
+template <typename Rule>
+RowFilter FilterRules(std::span<const Rule> rules)
+{
+    RowFilter filter;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const std::string_view word = rules[i].word;
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (rules[i].side == WordSide::Start) {
+            filter.byFirst[LetterSlot(word.front())] |= bit;
+        } else {
+            filter.byLast[LetterSlot(word.back())] |= bit;
+        }
+    }
+    return filter;
+}
+
+std::uint64_t Candidates(const RowFilter& filter, std::string_view word)
+{
+    if (word.empty()) {
+        return 0;
+    }
+    return filter.byFirst[LetterSlot(word.front())] | filter.byLast[LetterSlot(word.back())];
+}
+
+RowFilter FilterQualifiers()
+{
+    RowFilter filter;
+    const auto qualifiers = QualifierWords();
+    for (std::size_t i = 0; i < qualifiers.size(); ++i) {
+        filter.byFirst[LetterSlot(qualifiers[i].word.front())] |= std::uint64_t{1} << i;
+    }
+    return filter;
+}
+
+// Whole-word keys through a name index; the few prefix keys in table order.
+struct AliasIndex {
+    NameIndex wholeKeys;
+    std::vector<std::size_t> prefixKeys;
+};
+
+AliasIndex IndexAliases()
+{
+    AliasIndex index;
+    std::vector<NameIndexEntry> keys;
+    const auto aliases = UnitAliases();
+    for (std::size_t i = 0; i < aliases.size(); ++i) {
+        if (aliases[i].prefixKey) {
+            index.prefixKeys.push_back(i);
+        } else {
+            keys.push_back({std::string(aliases[i].key), static_cast<int>(i)});
+        }
+    }
+    index.wholeKeys = IndexNames(keys);
+    return index;
+}
+
+} // namespace
+
+std::uint64_t AffixRulesFor(std::string_view word)
+{
+    static const RowFilter filter = FilterRules(AffixRules());
+    return Candidates(filter, word);
+}
+
+std::uint64_t WordFormRulesFor(std::string_view word)
+{
+    static const RowFilter filter = FilterRules(WordFormRules());
+    return Candidates(filter, word);
+}
+
+QualifierAt LeftmostQualifier(std::string_view word)
+{
+    static const RowFilter filter = FilterQualifiers();
+    const auto qualifiers = QualifierWords();
+    for (std::size_t p = 0; p < word.size(); ++p) {
+        const std::string_view rest = word.substr(p);
+        for (std::uint64_t rows = filter.byFirst[LetterSlot(rest.front())]; rows != 0; rows &= rows - 1) {
+            const QualifierWord& qualifier = qualifiers[static_cast<std::size_t>(std::countr_zero(rows))];
+            if (BeginsIgnoringCase(rest, qualifier.word)) {
+                return {&qualifier, p};
+            }
+        }
+    }
+    return {};
+}
+
+const UnitAlias* AliasFor(std::string_view word)
+{
+    static const AliasIndex index = IndexAliases();
+    const auto aliases = UnitAliases();
+    const std::optional<int> whole = FindName(index.wholeKeys, word);
+    for (const std::size_t i : index.prefixKeys) {
+        if (whole && static_cast<std::size_t>(*whole) < i) {
+            break;
+        }
+        if (BeginsIgnoringCase(word, aliases[i].key)) {
+            return &aliases[i];
+        }
+    }
+    return whole ? &aliases[static_cast<std::size_t>(*whole)] : nullptr;
+}
+
+} // namespace kalvor

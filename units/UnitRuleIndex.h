@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "units/UnitNameTables.h"
+
+namespace kalvor {
+
+// Indexes over the normalization tables, built once. They narrow a scan to
+// the rows that can match a word; which row wins stays as in table order.
+
+// The affix rules (bit i for rule i) that can match the word: a start rule
+// needs the word's first letter, an end rule its last.
+std::uint64_t AffixRulesFor(std::string_view word);
+
+// The same for the unit-word form rules.
+std::uint64_t WordFormRulesFor(std::string_view word);
+
+// Rules i and after: ANDed with a candidate set, it resumes a scan at rule i.
+constexpr std::uint64_t RulesFrom(std::size_t i)
+{
+    return i >= 64 ? 0 : ~std::uint64_t{0} << i;
+}
+
+// A qualifier row found in a word and where it starts.
+struct QualifierAt {
+    const QualifierWord* qualifier = nullptr; // none found
+    std::size_t position = 0;
+};
+
+// The leftmost position where a qualifier row begins, and there the first
+// such row in table order.
+QualifierAt LeftmostQualifier(std::string_view word);
+
+// The first alias row in table order whose key is the whole word, or begins
+// it for a prefix key; or none.
+const UnitAlias* AliasFor(std::string_view word);
+
+} // namespace kalvor
