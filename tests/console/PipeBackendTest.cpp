@@ -8,6 +8,7 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "console/PipeBackend.h"
+#include "console/TestBackend.h"
 
 namespace kalvor {
 namespace {
@@ -117,6 +118,89 @@ TEST(PipeBackendKeys, RestOfAnOverLongLineIsDropped)
     EXPECT_EQ(ConsoleReadLine(), "next");
     EXPECT_THROW(ConsoleWaitKey(), EndOfInput);
     ConsoleFinish();
+}
+
+// Where a read starts: written text and the cursor placed before it.
+struct ReadCase {
+    const char* name;
+    void (*prepare)();
+    std::string input;
+};
+
+// The lines read from the keys until they run out, then the transcript.
+std::vector<std::string> ReadAll()
+{
+    std::vector<std::string> lines;
+    try {
+        for (;;) {
+            lines.push_back(ConsoleReadLine());
+        }
+    } catch (const EndOfInput&) {
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadThroughThePipe(const ReadCase& c)
+{
+    TempFile input(c.input);
+    TempFile output;
+    PipeBackend backend(input.fd, output.fd);
+    ConsoleStart(backend);
+    c.prepare();
+    std::vector<std::string> result = ReadAll();
+    ConsoleFinish();
+    result.push_back(output.Contents());
+    return result;
+}
+
+std::vector<std::string> ReadKeyByKey(const ReadCase& c)
+{
+    TestBackend backend;
+    for (const std::string& key : KeysOf(c.input)) {
+        backend.PressKey(key);
+    }
+    ConsoleStart(backend);
+    c.prepare();
+    std::vector<std::string> result = ReadAll();
+    std::string transcript;
+    for (const std::string& row : backend.DepartedRows()) {
+        transcript += row + "\n";
+    }
+    for (int row = 1; row <= kScreenRows; ++row) {
+        transcript += ScreenRowText(row) + "\n";
+    }
+    ConsoleFinish();
+    result.push_back(transcript);
+    return result;
+}
+
+TEST(PipeBackendKeys, TypedCharactersTakenInRunsEditAsKeyByKey)
+{
+    const std::vector<ReadCase> cases = {
+        {"plain line", [] {}, "62 MILES PER HOUR\n"},
+        {"runs past row 24", [] { ConsoleLocate(24, 70); }, std::string(15, 'a') + "\n"},
+        {"three rows from row 23", [] { ConsoleLocate(23, 40); }, std::string(200, 'w') + "\n"},
+        {"typed on row 25",
+         [] {
+             ConsoleLocate(24, 1);
+             ConsoleWrite("above");
+             ConsoleLocate(25, 78);
+         },
+         "abcdef\bgh\n"},
+        {"line break pending",
+         [] {
+             ConsoleLocate(3, 1);
+             ConsoleWrite(std::string(80, 'p'));
+         },
+         "xy\n"},
+        {"glyphs between runs", [] { ConsoleLocate(10, 75); }, "5°C or 41°F\n"},
+        {"escape and backspace", [] {}, "abc\x1bxy\b\bz\n\x1b"},
+        {"longer than a line may be", [] {}, std::string(300, 'k') + "\nnext\n"},
+        {"no Enter at the end", [] {}, "cut off"},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(ReadThroughThePipe(c), ReadKeyByKey(c)) << c.name;
+    }
 }
 
 TEST(PipeBackendTranscript, DepartedRowsThenTheFinalScreen)

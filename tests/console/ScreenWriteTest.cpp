@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "support/ConsoleFixture.h"
@@ -76,6 +77,53 @@ TEST_F(ScreenWrite, ScrollingFromRows24And25LeavesRow25)
     EXPECT_EQ(ConsoleRow(), 24);
     EXPECT_EQ(ScreenRowText(22), "bottom");
     EXPECT_EQ(ScreenRowText(25), "status");
+}
+
+TEST_F(ScreenWrite, RowsKeepTheirOrderThroughManyScrolls)
+{
+    // Line k is written on row k+1 until row 24; each line break from row 24
+    // on scrolls, so after 60 lines the 37 first have left in order.
+    for (int k = 0; k < 60; ++k) {
+        ConsoleWriteLine("L" + std::to_string(k));
+    }
+    std::vector<std::string> departed;
+    for (int k = 0; k < 37; ++k) {
+        departed.push_back("L" + std::to_string(k));
+    }
+    EXPECT_EQ(backend.DepartedRows(), departed);
+    for (int row = 1; row <= 23; ++row) {
+        EXPECT_EQ(ScreenRowText(row), "L" + std::to_string(row + 36)) << "row " << row;
+    }
+    EXPECT_EQ(ScreenRowText(24), "");
+
+    // A clear sends rows 1 to 24 in screen order, wherever the scrolling left them.
+    ConsoleClear();
+    for (int k = 37; k < 60; ++k) {
+        departed.push_back("L" + std::to_string(k));
+    }
+    departed.push_back("");
+    EXPECT_EQ(backend.DepartedRows(), departed);
+    ConsoleWriteLine("after");
+    EXPECT_EQ(ScreenRowText(1), "after");
+}
+
+TEST_F(ScreenWrite, LongTextWrapsAndScrollsInItsColours)
+{
+    ConsoleLocate(24, 75);
+    ConsoleColor(15, 4);
+    // 90 characters do not fit into the 6 left: a line break first, then 80
+    // on row 24, whose pending line break scrolls again for the last 10.
+    ConsoleWrite(std::string(80, 'a') + std::string(10, 'b'));
+    EXPECT_EQ(backend.DepartedRows().size(), 2u);
+    EXPECT_EQ(ScreenRowText(23), std::string(80, 'a'));
+    EXPECT_EQ(ScreenRowText(24), std::string(10, 'b'));
+    EXPECT_EQ(ConsoleRow(), 24);
+    EXPECT_EQ(ConsoleColumn(), 11);
+    EXPECT_EQ(ScreenForeground(23, 80), 15);
+    EXPECT_EQ(ScreenBackground(24, 10), 4);
+    // The row that scrolled in is blank in the colours of the moment.
+    EXPECT_EQ(ScreenBackground(24, 11), 4);
+    EXPECT_EQ(ScreenForeground(22, 1), 14);
 }
 
 TEST_F(ScreenWrite, ClearKeepsRow25)

@@ -1,0 +1,58 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/RowText.h"
+
+namespace kalvor {
+namespace {
+
+// A row holding the given code page 437 bytes from column 1, blank after them.
+ScreenRow RowOf(const std::string& cp437)
+{
+    ScreenRow row;
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        row.characters[i] = static_cast<std::uint8_t>(cp437[i]);
+    }
+    return row;
+}
+
+struct RowCase {
+    const char* name;
+    std::string cp437;
+    std::string utf8;
+};
+
+TEST(RowText, EachRowGivesItsTranscriptLine)
+{
+    const std::string zero(1, '\0');
+    const std::vector<RowCase> cases = {
+        {"blank row", "", ""},
+        {"trailing blanks", "abc   ", "abc"},
+        {"code 0 trails like a blank", "abc" + zero + " " + zero, "abc"},
+        {"code 0 inside shows as a blank", "a" + zero + "b", "a b"},
+        {"only code 0 and blanks", zero + "  " + zero, ""},
+        {"last character ends a word of eight", "1234567", "1234567"},
+        {"last character opens a word", "12345678x", "12345678x"},
+        {"blank at the end of a word", "1234567 x", "1234567 x"},
+        {"ASCII bounds", "\x1f !~\x7f", "▼ !~⌂"},
+        {"glyphs among plain words", "\xDA" "CONVERT WHAT? " "\xBF", "┌CONVERT WHAT? ┐"},
+        {"two-byte and three-byte glyphs", "5\xF8" "C \xF1" "1\xFF", "5°C ±1\u00A0"},
+        {"80 characters", std::string(80, 'q'), std::string(80, 'q')},
+        {"80 three-byte glyphs", std::string(80, '\xC4'), [] {
+             std::string line;
+             for (int i = 0; i < 80; ++i) {
+                 line += "─";
+             }
+             return line;
+         }()},
+        {"glyph in column 80 after blanks", std::string(79, ' ') + "\xB3", std::string(79, ' ') + "│"},
+    };
+    for (const RowCase& c : cases) {
+        EXPECT_EQ(RowToUtf8(RowOf(c.cp437)), c.utf8) << c.name;
+    }
+}
+
+} // namespace
+} // namespace kalvor
