@@ -154,26 +154,8 @@ struct GatheredDecimal {
     bool seenDigit = false;
     bool fits = true;
     std::uint64_t digits = 0;
-    int digitCount = 0;
     int scale = 0;
 };
-
-void GatherDigit(GatheredDecimal& number, char c, bool afterPoint)
-{
-    number.seenDigit = true;
-    // Leading zeros add no digit, only their place after the point.
-    if (number.digits != 0 || c != '0') {
-        if (number.digitCount == kGatheredDigits) {
-            number.fits = false;
-            return;
-        }
-        number.digits = number.digits * 10 + static_cast<std::uint64_t>(c - '0');
-        ++number.digitCount;
-    }
-    if (afterPoint) {
-        --number.scale;
-    }
-}
 
 // Reads the exponent after its letter; a sign without digits is no exponent.
 int GatheredExponent(KeptReader& reader, bool& fits)
@@ -200,25 +182,39 @@ GatheredDecimal GatherDecimal(KeptReader& reader)
         number.negative = Peek(reader) == '-';
         Advance(reader);
     }
-    // The digits and the point run on over the skipped characters; this
-    // loop is the hot one, so it walks the text itself.
+    // The digits and the point run on over the skipped characters. This loop
+    // is the hot one: it walks the text itself and keeps its counts local.
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int scale = 0;
+    bool seenDigit = false;
     bool seenPoint = false;
+    bool fits = true;
     for (; reader.at < reader.text.size(); ++reader.at) {
         const char c = reader.text[reader.at];
         if (IsDigit(c)) {
-            GatherDigit(number, c, seenPoint);
+            seenDigit = true;
+            // Leading zeros add no digit, only their place after the point.
+            if (digits != 0 || c != '0') {
+                fits = fits && digitCount < kGatheredDigits;
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++digitCount;
+            }
+            scale -= seenPoint ? 1 : 0;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else if (!IsSkipped(c)) {
             break;
         }
     }
-    if (number.seenDigit && (Upper(Peek(reader)) == 'D' || Upper(Peek(reader)) == 'E')) {
+    if (seenDigit && (Upper(Peek(reader)) == 'D' || Upper(Peek(reader)) == 'E')) {
         Advance(reader);
-        number.scale += GatheredExponent(reader, number.fits);
+        scale += GatheredExponent(reader, fits);
     }
-    number.fits = number.fits && number.digits <= kLargestExactInteger &&
-                  std::abs(number.scale) <= kLargestExactPower;
+    number.seenDigit = seenDigit;
+    number.digits = digits;
+    number.scale = scale;
+    number.fits = fits && digits <= kLargestExactInteger && std::abs(scale) <= kLargestExactPower;
     return number;
 }
 
@@ -310,7 +306,7 @@ std::string NumberText(double value)
     const double magnitude = std::fabs(value);
     if (magnitude < kLargestShortInteger && magnitude == std::floor(magnitude)) {
         const char* end = std::to_chars(text + 1, text + sizeof text, static_cast<std::uint64_t>(magnitude)).ptr;
-        return std::string(static_cast<const char*>(text), end);
+        return std::string(text, static_cast<std::size_t>(end - text));
     }
     const SignificantDigits rounded = RoundToSignificantDigits(magnitude, kSignificantDigits);
     std::string_view digits = rounded.digits;
@@ -323,7 +319,7 @@ std::string NumberText(double value)
                        lastExponent + count <= kSignificantDigits;
     const char* end = fixed ? WriteFixedForm(text + 1, digits, lastExponent)
                             : WriteExponentForm(text + 1, digits, rounded.exponent);
-    return std::string(static_cast<const char*>(text), end);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 double RoundToInteger(double value)

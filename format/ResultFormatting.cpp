@@ -1,5 +1,6 @@
 #include "format/ResultFormatting.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -120,10 +121,11 @@ void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool
 // Splits the text of the magnitude and repairs it; false in the integer case.
 bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
 {
-    const std::size_t found = s.find_first_of("DdEe.");
-    if (found == std::string_view::npos) {
+    const auto foundAt = std::ranges::find_if(s, [](char c) { return IsExponentLetter(c) || c == '.'; });
+    if (foundAt == s.end()) {
         return false;
     }
+    const std::size_t found = static_cast<std::size_t>(foundAt - s.begin());
     parts.integerPartText.assign(s.substr(0, found));
     if (IsExponentLetter(s[found])) {
         parts.integerPartText += ' ';
@@ -132,7 +134,7 @@ bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, b
     parts.integerPartValue = NumericPrefixValue(parts.integerPartText);
     const std::string_view fraction = s.substr(found);
     if (IsExponentForm(s)) {
-        const std::size_t letter = fraction.find_first_of("DdEe");
+        const std::size_t letter = static_cast<std::size_t>(std::ranges::find_if(fraction, IsExponentLetter) - fraction.begin());
         parts.exponentText.assign(fraction.substr(letter));
         parts.fractionText = GroupFractionDigits(fraction.substr(0, letter), parts.exponentText);
         return true;
@@ -222,7 +224,7 @@ float SinglePrecision(double value)
 std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
 {
     std::string text;
-    text.reserve(4 + 4 * kGroupCount + exponentText.size());
+    text.reserve(4 + 4 * kGroupCount + 1 + exponentText.size());
     text += fractionText.substr(0, 4);
     for (int group = 0; group < kGroupCount; ++group) {
         const std::size_t start = 4 + 3 * static_cast<std::size_t>(group);
@@ -244,27 +246,16 @@ std::string ScientificSingleText(float value)
     if (value != 0) {
         rounded = RoundToSignificantDigits(std::fabs(static_cast<double>(value)), 7);
     }
-    const std::string_view digits = rounded.digits;
-    std::string text;
-    text.reserve(20);
-    if (value < 0) {
-        text += '-';
-    }
-    text += digits.substr(0, 1);
-    text += '.';
-    text += digits.substr(1, 3);
-    text += ' ';
-    text += digits.substr(4, 3);
-    text += " E";
-    text += rounded.exponent < 0 ? '-' : '+';
-    char exponent[8];
+    const std::string& d = rounded.digits;
     const int magnitude = std::abs(rounded.exponent);
-    if (magnitude < 10) {
-        text += '0';
-    }
-    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, magnitude).ptr);
-    text += "  ";
-    return text;
+    // "-0.000 000 E+00  ", with room for an exponent of any length.
+    char text[24] = {'-', d[0], '.', d[1], d[2], d[3], ' ', d[4], d[5], d[6], ' ', 'E',
+                     rounded.exponent < 0 ? '-' : '+', '0'};
+    char* end = std::to_chars(text + (magnitude < 10 ? 14 : 13), text + sizeof text - 2, magnitude).ptr;
+    *end++ = ' ';
+    *end++ = ' ';
+    const char* start = value < 0 ? text : text + 1;
+    return std::string(start, static_cast<std::size_t>(end - start));
 }
 
 void FormatResult(DialogueState& state)

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,9 +56,43 @@ TEST(NumericPrefixValue, ReadsTheLeadingNumber)
     }
 }
 
+// The nearest double to the decimal number, ties to even, however many digits
+// it has and wherever its exponent lies.
+TEST(NumericPrefixValue, ReadsTheNearestDouble)
+{
+    const PrefixCase cases[] = {
+        {"0.1", 0.1},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"9007199254740992", 9007199254740992.0},   // 2^53
+        {"9007199254740993", 9007199254740992.0},   // halfway to 2^53 + 2
+        {"4503599627370497.5", 4503599627370498.0}, // halfway, to the even neighbour
+        {"1234567890123456789", 1234567890123456768.0},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"1E22", 1e22},
+        {"1E23", 1e23},
+        {".0000000000000000000001", 1e-22},
+        {"1D-23", 1e-23},
+        {".000000000000000000000000001", 1e-27},
+        {"000000000000000000000000012.5", 12.5},
+        {"1 2 . 5 E 1", 125},
+        {"2.2250738585072014D-308", 2.2250738585072014e-308},
+        {"4.9E-324", 4.9e-324},
+        {"1.7976931348623157D308", 1.7976931348623157e308},
+        {"-1.7976931348623157D+308", -1.7976931348623157e308},
+        {"1E-400", 0},
+    };
+    for (const PrefixCase& c : cases) {
+        EXPECT_EQ(NumericPrefixValue(c.text), c.value) << '"' << c.text << '"';
+    }
+    EXPECT_TRUE(std::signbit(NumericPrefixValue("-0")));
+    EXPECT_TRUE(std::signbit(NumericPrefixValue("-0.000000000000000000000000000")));
+}
+
 TEST(NumericPrefixValue, OverflowIsAnArithmeticFault)
 {
     EXPECT_THROW(NumericPrefixValue("1D400"), ArithmeticFault);
+    EXPECT_THROW(NumericPrefixValue("1.8D308"), ArithmeticFault);
+    EXPECT_THROW(NumericPrefixValue("-1000000000000000000000000D300"), ArithmeticFault);
     EXPECT_EQ(NumericPrefixValue("1D-400"), 0);
 }
 
@@ -112,6 +147,44 @@ TEST(NumberText, RoundsAtTheFifteenthDigitHalvesAwayFromZero)
         {-100000000000000.5, "-100000000000001"},
         {12345678901234.25, " 12345678901234.3"},
         {100000000000000.4, " 100000000000000"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+    }
+}
+
+// Each text from the exact binary value: the digits after the 15th decide,
+// however a shorter decimal for the same double would round.
+TEST(NumberText, AwkwardValuesRoundOnTheExactExpansion)
+{
+    const TextCase cases[] = {
+        {0.1000000000000005, " .100000000000001"},  // 0.10000000000000050515...
+        {-0.1000000000000005, "-.100000000000001"},
+        {0.30000000000000004, " .3"},
+        {2.0000000000000004, " 2"},
+        {123456789012345.6, " 123456789012346"},    // 123456789012345.59375
+        {12345678.901234567, " 12345678.9012346"},
+        {999999999999999.4, " 999999999999999"},    // 999999999999999.375
+        {999999999999999.5, " 1D+15"},              // an exact half
+        {-999999999999999.5, "-1D+15"},
+        {1000000000000000.5, " 1D+15"},
+        {1000000000000004.875, " 1D+15"},
+        {1000000000000005, " 1.00000000000001D+15"}, // an exact half
+        {1000000000000005.125, " 1.00000000000001D+15"},
+        {4503599627370496, " 4.5035996273705D+15"},
+        {1e22, " 1D+22"},
+        {1e23, " 1D+23"},                            // 99999999999999991611392
+        {1.0000000000000004e100, " 1D+100"},
+        {1e-13, " .0000000000001"},
+        {8e-14, " .00000000000008"},
+        {9.99999999999999e-14, " 9.99999999999999D-14"},
+        {9.999999999999995e-14, " .0000000000001"},  // 9.9999999999999952550...
+        {1.0000000000000005e-14, " .00000000000001"}, // 1.0000000000000004721...
+        {1.234567890123455e-200, " 1.23456789012345D-200"}, // ...4549702...
+        {2.2250738585072014e-308, " 2.2250738585072D-308"},
+        {5e-324, " 4.94065645841247D-324"},          // the least subnormal
+        {1.7976931348623157e308, " 1.79769313486232D+308"},
+        {-1.7976931348623157e308, "-1.79769313486232D+308"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(NumberText(c.value), c.text) << c.value;

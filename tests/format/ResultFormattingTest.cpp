@@ -51,6 +51,17 @@ TEST(ScientificSingleText, SevenDigitsInTwoGroupsAndTheExponent)
         // exact halves at the eighth digit round away from zero
         {12345665.0f, "1.234 567 E+07  "},
         {16777215.0f, "1.677 722 E+07  "},
+        {1234567.5f, "1.234 568 E+06  "},
+        {1234568.5f, "1.234 569 E+06  "},
+        {12345678.0f, "1.234 568 E+07  "},
+        {999999.9375f, "9.999 999 E+05  "},
+        {99999992.0f, "9.999 999 E+07  "},
+        {0.1f, "1.000 000 E-01  "},  // 0.100000001490116...
+        {1e-38f, "9.999 999 E-39  "}, // 9.99999935...E-39
+        {1e-21f, "1.000 000 E-21  "}, // 9.99999968...E-22
+        {1.5e-45f, "1.401 298 E-45  "}, // the least subnormal
+        {3e38f, "3.000 000 E+38  "},
+        {-3e38f, "-3.000 000 E+38  "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScientificSingleText(c.value), c.text) << c.value;

@@ -1,3 +1,11 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "format/SignificantDigits.h"
@@ -31,6 +39,60 @@ TEST(SignificantDigits, RoundHalfAwayOnTheExactExpansion)
         const SignificantDigits rounded = RoundToSignificantDigits(c.value, c.count);
         EXPECT_EQ(rounded.digits, c.digits) << c.value;
         EXPECT_EQ(rounded.exponent, c.exponent) << c.value;
+    }
+}
+
+// The rounding straight from the definition: the whole exact expansion,
+// then half away from zero at the wanted digit.
+SignificantDigits ExactlyRounded(double magnitude, int count)
+{
+    char text[1100];
+    std::snprintf(text, sizeof text, "%.800e", magnitude);
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, text + 802);
+    int exponent = std::atoi(text + 803);
+    const bool roundUp = digits[count] >= '5';
+    digits.resize(count);
+    if (roundUp) {
+        int i = count - 1;
+        while (i >= 0 && digits[i] == '9') {
+            digits[i--] = '0';
+        }
+        if (i < 0) {
+            digits = "1" + digits.substr(0, count - 1);
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    return SignificantDigits{digits, exponent};
+}
+
+// Values of every magnitude, short decimals near and at halves, integers and
+// subnormals, against the definition.
+TEST(SignificantDigits, AgreeWithTheExactExpansionForAnyValue)
+{
+    std::mt19937_64 random(20261223);
+    const auto anyBits = [&] { return std::bit_cast<double>(random() >> 1); };
+    const auto decimal = [&] {
+        const double digits = static_cast<double>(random() % 100000000000000000);
+        return digits * std::pow(10.0, static_cast<int>(random() % 60) - 40);
+    };
+    const auto nearHalf = [&] {
+        const double half = static_cast<double>(random() % 10000000000000000) + 0.5;
+        return std::ldexp(half, static_cast<int>(random() % 80) - 40);
+    };
+    for (int i = 0; i < 10000; ++i) {
+        for (double value : {anyBits(), decimal(), nearHalf()}) {
+            if (!std::isfinite(value) || value == 0) {
+                continue;
+            }
+            for (int count : {7, 15}) {
+                const SignificantDigits expected = ExactlyRounded(value, count);
+                const SignificantDigits rounded = RoundToSignificantDigits(value, count);
+                ASSERT_EQ(rounded.digits, expected.digits) << value << " to " << count;
+                ASSERT_EQ(rounded.exponent, expected.exponent) << value << " to " << count;
+            }
+        }
     }
 }
 
