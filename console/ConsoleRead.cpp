@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "console/Console.h"
 #include "console/ConsoleState.h"
@@ -196,7 +197,7 @@ std::string ConsoleReadLine()
     }
     PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
-    return editor.text;
+    return std::move(editor.text);
 }
 
 std::string ConsoleReadField(std::string_view prompt)

@@ -14,7 +14,7 @@ struct ConsoleDevice {
 
 inline ConsoleDevice& TheConsole()
 {
-    static ConsoleDevice console;
+    static constinit ConsoleDevice console;
     return console;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include "console/ByteWords.h"
 #include "console/Console.h"
 #include "console/RowText.h"
 #include "console/Utf8Keys.h"
@@ -78,6 +79,9 @@ std::string_view PipeBackend::TakeTypedRun(std::size_t most)
 {
     const std::size_t first = inputNext_;
     const std::size_t stop = first + std::min(most, input_.size() - first);
+    while (inputNext_ + kWordBytes <= stop && AllPlainAscii(LoadWord(input_.data() + inputNext_))) {
+        inputNext_ += kWordBytes;
+    }
     while (inputNext_ < stop && IsPlainTypedByte(input_[inputNext_])) {
         ++inputNext_;
     }

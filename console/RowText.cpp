@@ -6,24 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/ByteWords.h"
+
 namespace kalvor {
 
 namespace {
 
-// Rows are scanned eight characters at a time, as one 64-bit word.
-constexpr std::size_t kWordBytes = 8;
-constexpr std::uint64_t kEachByte = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x80 * kEachByte;
-
 static_assert(sizeof(Utf8Glyph) == kMaxGlyphUtf8 + 1, "a glyph copied whole fits the row's room");
 static_assert(kScreenColumns % kWordBytes == 0, "a row is whole words");
-
-std::uint64_t LoadWord(const std::uint8_t* bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, kWordBytes);
-    return word;
-}
 
 // A non-zero byte for each character that is neither a blank nor code 0.
 std::uint64_t NonBlankBytes(std::uint64_t word)
@@ -45,14 +35,6 @@ std::size_t LengthBeforeBlanks(std::uint64_t word)
     const int blankBits = std::endian::native == std::endian::little ? std::countl_zero(nonBlank)
                                                                      : std::countr_zero(nonBlank);
     return kWordBytes - static_cast<std::size_t>(blankBits) / 8;
-}
-
-// All eight lie from the blank to the tilde, whose glyphs are their own UTF-8.
-bool AllPlainAscii(std::uint64_t word)
-{
-    const std::uint64_t someBelowBlank = (word - 0x20 * kEachByte) & ~word & kHighBits;
-    const std::uint64_t someAboveTilde = ((word + kEachByte) | word) & kHighBits;
-    return (someBelowBlank | someAboveTilde) == 0;
 }
 
 char* WriteGlyphs(const std::uint8_t* first, const std::uint8_t* last, char* out)
