@@ -130,8 +130,9 @@ void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text);
 // The same with `count` blanks.
 void ScreenBlankRun(Screen& screen, int row, int column, int count);
 
-// The characters of a text at the cursor in the current colours, one after
-// another: each makes a pending line break first and leaves one after column 80.
+// The characters of a text at the cursor in the current colours, as if one
+// after another: each first makes a pending line break, and one written in
+// column 80 leaves a line break pending.
 void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context);
 
 // Rows 1 to 24 blank in the current colours, cursor to (1, 1); row 25 keeps its text.
