@@ -90,6 +90,27 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i)
     return c;
 }
 
+struct GlyphCode {
+    char32_t glyph;
+    std::uint8_t code;
+};
+
+// Every code but 0 and the blank (which the ASCII range answers), ordered by
+// glyph and then by code, so a search finds the lowest code for a glyph.
+constexpr std::array<GlyphCode, 254> kCodesByGlyph = [] {
+    std::array<GlyphCode, 254> entries{};
+    std::size_t next = 0;
+    for (int code = 1; code < 256; ++code) {
+        if (code != 0x20) {
+            entries[next++] = {kGlyphs[static_cast<std::size_t>(code)], static_cast<std::uint8_t>(code)};
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const GlyphCode& a, const GlyphCode& b) {
+        return a.glyph != b.glyph ? a.glyph < b.glyph : a.code < b.code;
+    });
+    return entries;
+}();
+
 } // namespace
 
 constinit const std::array<Utf8Glyph, 256> kCp437Utf8 = EncodeGlyphs();
@@ -104,12 +125,12 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t character)
     if (character >= 0x20 && character < 0x7F) {
         return static_cast<std::uint8_t>(character);
     }
-    for (int code = 1; code < 256; ++code) {
-        if (code != 0x20 && kGlyphs[code] == character) {
-            return static_cast<std::uint8_t>(code);
-        }
+    const auto found = std::lower_bound(kCodesByGlyph.begin(), kCodesByGlyph.end(), character,
+                                        [](const GlyphCode& entry, char32_t c) { return entry.glyph < c; });
+    if (found == kCodesByGlyph.end() || found->glyph != character) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->code;
 }
 
 std::string Cp437FromUtf8(std::string_view utf8)
