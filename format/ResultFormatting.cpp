@@ -130,15 +130,19 @@ bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, b
     if (IsExponentLetter(s[found])) {
         parts.integerPartText += ' ';
     }
-    // The outer blanks of the integer part need no removing: the reading passes over blanks.
-    parts.integerPartValue = NumericPrefixValue(parts.integerPartText);
     const std::string_view fraction = s.substr(found);
     if (IsExponentForm(s)) {
+        // The outer blanks of the integer part need no removing: the reading passes over blanks.
+        parts.integerPartValue = NumericPrefixValue(parts.integerPartText);
         const std::size_t letter = static_cast<std::size_t>(std::ranges::find_if(fraction, IsExponentLetter) - fraction.begin());
         parts.exponentText.assign(fraction.substr(letter));
         parts.fractionText = GroupFractionDigits(fraction.substr(0, letter), parts.exponentText);
         return true;
     }
+    // The digits before the point: the fraction shown is neither 0 nor 1 and
+    // lies within half its last unit of the magnitude's own fraction, so the
+    // magnitude's integer part is the same.
+    parts.integerPartValue = std::floor(magnitude);
     parts.fractionText.assign(fraction);
     RepairFraction(parts, magnitude, isCurrency, exact);
     return true;
@@ -303,12 +307,8 @@ void FormatResult(DialogueState& state)
         ConsoleWrite(" ");
         ConsoleWrite(answer);
     }
-    state.absResultText.clear();
-    for (char c : answer) {
-        if (c != ' ') {
-            state.absResultText += c;
-        }
-    }
+    state.absResultText.assign(answer);
+    std::erase(state.absResultText, ' ');
     state.absResultText += ' ';
     state.absResultText += state.previousTo;
     PrintStatus(state.previousTo, exact);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
-#include <utility>
 
 namespace kalvor {
 
@@ -120,8 +119,9 @@ bool ScaledDigits(double magnitude, int count, SignificantDigits& rounded)
         digits = lowest;
         ++exponent;
     }
-    char text[24];
-    rounded.digits.assign(text, std::to_chars(text, text + sizeof text, digits).ptr);
+    // Exactly count digits, from 10^(count-1) up to below 10^count.
+    rounded.digits.resize(static_cast<std::size_t>(count));
+    std::to_chars(rounded.digits.data(), rounded.digits.data() + count, digits);
     rounded.exponent = exponent;
     return true;
 }
@@ -165,9 +165,9 @@ SignificantDigits ExpansionFor(double magnitude, int count)
 
 // Rounds the digits at the given count, half away from zero when roundUp;
 // a carry out of the first digit moves the exponent.
-SignificantDigits RoundedAt(SignificantDigits expansion, int count, bool roundUp)
+void RoundAt(SignificantDigits& expansion, int count, bool roundUp)
 {
-    expansion.digits.resize(count, '0');
+    expansion.digits.resize(static_cast<std::size_t>(count), '0');
     if (roundUp) {
         int i = count - 1;
         while (i >= 0 && expansion.digits[i] == '9') {
@@ -181,7 +181,6 @@ SignificantDigits RoundedAt(SignificantDigits expansion, int count, bool roundUp
             ++expansion.exponent;
         }
     }
-    return expansion;
 }
 
 // The two digits after the first count of them, as a number from 0 to 99.
@@ -191,34 +190,43 @@ int TwoDigitTail(const std::string& digits, int count)
     return 10 * at(count) + at(count + 1);
 }
 
-} // namespace
-
-SignificantDigits RoundToSignificantDigits(double magnitude, int count)
+// The digits from the shortest round-trip text, where they are sure to
+// round as the exact expansion does; false elsewhere.
+bool ShortestDigits(double magnitude, int count, SignificantDigits& rounded)
 {
-    SignificantDigits scaled;
-    if (ScaledDigits(magnitude, count, scaled)) {
-        return scaled;
-    }
     // A normal double and its shortest round-trip digits differ by at most
     // half a unit in its last bit, below 2^-53 of the value: less than 0.112
     // of a unit in the 15th significant digit. So where those digits end by
     // the wanted count, or go on clearly away from a half, they round as the
     // exact expansion does.
-    if (magnitude >= DBL_MIN && count <= kTrustedShortestCount) {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-        SignificantDigits shortest = SplitExponentForm(buffer, result.ptr);
-        if (static_cast<int>(shortest.digits.size()) <= count) {
-            return RoundedAt(std::move(shortest), count, false);
-        }
-        const int tail = TwoDigitTail(shortest.digits, count);
-        if (tail <= kClearlyBelowHalf || tail >= kClearlyAboveHalf) {
-            return RoundedAt(std::move(shortest), count, tail >= kClearlyAboveHalf);
-        }
+    if (magnitude < DBL_MIN || count > kTrustedShortestCount) {
+        return false;
     }
-    SignificantDigits expansion = ExpansionFor(magnitude, count);
-    const bool roundUp = expansion.digits[count] >= '5';
-    return RoundedAt(std::move(expansion), count, roundUp);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    rounded = SplitExponentForm(buffer, result.ptr);
+    if (static_cast<int>(rounded.digits.size()) <= count) {
+        RoundAt(rounded, count, false);
+        return true;
+    }
+    const int tail = TwoDigitTail(rounded.digits, count);
+    if (tail <= kClearlyBelowHalf || tail >= kClearlyAboveHalf) {
+        RoundAt(rounded, count, tail >= kClearlyAboveHalf);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SignificantDigits RoundToSignificantDigits(double magnitude, int count)
+{
+    SignificantDigits rounded;
+    if (!ScaledDigits(magnitude, count, rounded) && !ShortestDigits(magnitude, count, rounded)) {
+        rounded = ExpansionFor(magnitude, count);
+        RoundAt(rounded, count, rounded.digits[count] >= '5');
+    }
+    return rounded;
 }
 
 FixedDigits RoundToFixedDecimals(double magnitude, int decimals)
