@@ -322,9 +322,4 @@ std::string NumberText(double value)
     return std::string(text, static_cast<std::size_t>(end - text));
 }
 
-double RoundToInteger(double value)
-{
-    return std::nearbyint(value);
-}
-
 } // namespace kalvor

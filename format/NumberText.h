@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,19 @@ double NumericPrefixValue(std::string_view text);
 std::string NumberText(double value);
 
 // Every conversion of a double to an integer: to the nearest, halves to even.
-// The caller checks the range it needs.
-double RoundToInteger(double value);
+// The caller checks the range it needs. Inline, for the dimension sums of
+// every unit word.
+inline double RoundToInteger(double value)
+{
+    // Below 2^52 the sum with 2^52 keeps no bits under the units and rounds
+    // to the nearest, halves to even; from 2^52 on every double is an
+    // integer already, and infinities and NaN stay as they are.
+    constexpr double kUnitsOnly = 4503599627370496.0;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < kUnitsOnly)) {
+        return value;
+    }
+    return std::copysign((magnitude + kUnitsOnly) - kUnitsOnly, value);
+}
 
 } // namespace kalvor
