@@ -52,15 +52,16 @@ bool SameAsFolded(std::string_view name, std::string_view word)
 NameIndex IndexNames(const std::vector<NameIndexEntry>& entries)
 {
     NameIndex index;
-    index.slots.assign(std::bit_ceil(2 * entries.size() + 2), NameIndexEntry{"", -1});
+    index.slots.assign(std::bit_ceil(2 * entries.size() + 2), -1);
     const std::size_t mask = index.slots.size() - 1;
     for (const NameIndexEntry& entry : entries) {
         std::size_t i = FirstSlot(index, entry.name);
-        while (index.slots[i].row >= 0 && !SameAsFolded(index.slots[i].name, entry.name)) {
+        while (index.slots[i] >= 0 && !SameAsFolded(index.names[static_cast<std::size_t>(index.slots[i])].name, entry.name)) {
             i = (i + 1) & mask;
         }
-        if (index.slots[i].row < 0) {
-            index.slots[i] = NameIndexEntry{UpperText(entry.name), entry.row};
+        if (index.slots[i] < 0) {
+            index.slots[i] = static_cast<std::int32_t>(index.names.size());
+            index.names.push_back({UpperText(entry.name), entry.row});
             if (!entry.name.empty()) {
                 index.lengths[FirstLetter(entry.name)] |= LengthBit(entry.name.size());
             }
@@ -69,22 +70,22 @@ NameIndex IndexNames(const std::vector<NameIndexEntry>& entries)
     return index;
 }
 
-std::optional<int> FindName(const NameIndex& index, std::string_view word)
+int FindName(const NameIndex& index, std::string_view word)
 {
     if (index.slots.empty()) {
-        return std::nullopt; // tables not loaded
+        return kNoRow; // tables not loaded
     }
     if (!word.empty() && (index.lengths[FirstLetter(word)] & LengthBit(word.size())) == 0) {
-        return std::nullopt;
+        return kNoRow;
     }
     const std::size_t mask = index.slots.size() - 1;
     for (std::size_t i = FirstSlot(index, word);; i = (i + 1) & mask) {
-        const NameIndexEntry& slot = index.slots[i];
-        if (slot.row < 0) {
-            return std::nullopt;
+        if (index.slots[i] < 0) {
+            return kNoRow;
         }
-        if (SameAsFolded(slot.name, word)) {
-            return slot.row;
+        const NameIndexEntry& entry = index.names[static_cast<std::size_t>(index.slots[i])];
+        if (SameAsFolded(entry.name, word)) {
+            return entry.row;
         }
     }
 }

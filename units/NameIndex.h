@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +14,12 @@ struct NameIndexEntry {
     int row = 0;
 };
 
-// An open-addressed hash table of names in upper case: the slot count is a
-// power of two at least twice the names, and an empty slot has row -1.
+// Names in upper case, each kept once, found through an open-addressed
+// hash table of their numbers: the slot count is a power of two at least
+// twice the names, and an empty slot holds -1.
 struct NameIndex {
-    std::vector<NameIndexEntry> slots;
+    std::vector<NameIndexEntry> names;
+    std::vector<std::int32_t> slots;
     // Bit n of lengths[c]: a name of n letters begins with c (bit 63: 63 or
     // more), so most words that name nothing are turned away unhashed.
     std::array<std::uint64_t, 256> lengths{};
@@ -27,7 +28,11 @@ struct NameIndex {
 // Indexes the names; of equal names (ignoring case) the first one's row is kept.
 NameIndex IndexNames(const std::vector<NameIndexEntry>& entries);
 
-// The row kept for the name that equals the whole word, ignoring case.
-std::optional<int> FindName(const NameIndex& index, std::string_view word);
+inline constexpr int kNoRow = -1;
+
+// The row kept for the name that equals the whole word, ignoring case, or
+// kNoRow. A plain int: GCC returns an optional through memory, and reading
+// it back stalls every lookup.
+int FindName(const NameIndex& index, std::string_view word);
 
 } // namespace kalvor

@@ -8,11 +8,6 @@
 
 namespace kalvor {
 
-std::optional<int> LookupUnit(std::string_view word)
-{
-    return FindName(Tables().unitNames, word);
-}
-
 std::optional<int> LookupPrefix(std::string_view word)
 {
     const UnitTables& tables = Tables();

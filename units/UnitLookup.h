@@ -4,10 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "units/UnitTables.h"
+
 namespace kalvor {
 
 // The index of the unit row whose name equals the whole word, ignoring case.
-std::optional<int> LookupUnit(std::string_view word);
+// Inline, so that the optional stays in registers.
+inline std::optional<int> LookupUnit(std::string_view word)
+{
+    const int row = FindName(Tables().unitNames, word);
+    return row != kNoRow ? std::optional<int>(row) : std::nullopt;
+}
 
 // The index of the first prefix row whose name begins the word, ignoring case.
 std::optional<int> LookupPrefix(std::string_view word);

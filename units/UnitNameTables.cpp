@@ -1,5 +1,6 @@
 #include "units/UnitNameTables.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace kalvor {
@@ -133,8 +134,16 @@ constexpr WordFormRule kWordFormRules[] = {
     {Start, "SQ", "Square", 0, {"SQUARE", ""}, false},
 };
 
-// The rule indexes give each row of these tables one bit of a 64-bit set.
+template <typename Row, std::size_t N>
+constexpr bool NoEmptyWord(const Row (&rows)[N])
+{
+    return std::none_of(std::begin(rows), std::end(rows), [](const Row& row) { return row.word.empty(); });
+}
+
+// The rule indexes give each row of these tables one bit of a 64-bit set and
+// file it under its outer letters.
 static_assert(std::size(kQualifierWords) <= 64 && std::size(kAffixRules) <= 64 && std::size(kWordFormRules) <= 64);
+static_assert(NoEmptyWord(kQualifierWords) && NoEmptyWord(kAffixRules) && NoEmptyWord(kWordFormRules));
 
 constexpr UnitAlias kUnitAliases[] = {
     {"AMP", "Ampere", false, None, false, false},

@@ -109,12 +109,6 @@ void WriteOutWordForms(std::string& word, std::string& pluralEnding, std::int16_
     }
 }
 
-bool KeptWhole(std::string_view word)
-{
-    const auto words = WordsKeptWhole();
-    return std::any_of(words.begin(), words.end(), [&](std::string_view kept) { return SameIgnoringCase(word, kept); });
-}
-
 void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& wordFormFixed, std::int16_t& isCurrency)
 {
     const UnitAlias* alias = AliasFor(word);
@@ -142,15 +136,13 @@ void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& word
 void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
                        std::int16_t& wordFormFixed, std::int16_t& isCurrency)
 {
-    for (const AmbiguousWord& ambiguous : AmbiguousWords()) {
-        if (SameIgnoringCase(unitToken, ambiguous.word)) {
-            AskWhichUnit(ambiguous, unitToken);
-            return;
-        }
+    if (const AmbiguousWord* ambiguous = AmbiguousWordFor(unitToken)) {
+        AskWhichUnit(*ambiguous, unitToken);
+        return;
     }
     RewriteQualifier(unitToken);
     std::erase(unitToken, '_');
-    if (!KeptWhole(unitToken)) {
+    if (!IsKeptWhole(unitToken)) {
         MoveAffixes(unitToken);
         WriteOutWordForms(unitToken, pluralEnding, wordFormFixed);
     }

@@ -79,7 +79,39 @@ AliasIndex IndexAliases()
     return index;
 }
 
+NameIndex IndexAmbiguousWords()
+{
+    std::vector<NameIndexEntry> words;
+    const auto ambiguous = AmbiguousWords();
+    for (std::size_t i = 0; i < ambiguous.size(); ++i) {
+        words.push_back({std::string(ambiguous[i].word), static_cast<int>(i)});
+    }
+    return IndexNames(words);
+}
+
+NameIndex IndexWordsKeptWhole()
+{
+    std::vector<NameIndexEntry> words;
+    for (const std::string_view word : WordsKeptWhole()) {
+        words.push_back({std::string(word), 0});
+    }
+    return IndexNames(words);
+}
+
 } // namespace
+
+const AmbiguousWord* AmbiguousWordFor(std::string_view word)
+{
+    static const NameIndex index = IndexAmbiguousWords();
+    const int row = FindName(index, word);
+    return row != kNoRow ? &AmbiguousWords()[static_cast<std::size_t>(row)] : nullptr;
+}
+
+bool IsKeptWhole(std::string_view word)
+{
+    static const NameIndex index = IndexWordsKeptWhole();
+    return FindName(index, word) != kNoRow;
+}
 
 std::uint64_t AffixRulesFor(std::string_view word)
 {
@@ -113,16 +145,16 @@ const UnitAlias* AliasFor(std::string_view word)
 {
     static const AliasIndex index = IndexAliases();
     const auto aliases = UnitAliases();
-    const std::optional<int> whole = FindName(index.wholeKeys, word);
+    const int whole = FindName(index.wholeKeys, word);
     for (const std::size_t i : index.prefixKeys) {
-        if (whole && static_cast<std::size_t>(*whole) < i) {
+        if (whole != kNoRow && static_cast<std::size_t>(whole) < i) {
             break;
         }
         if (BeginsIgnoringCase(word, aliases[i].key)) {
             return &aliases[i];
         }
     }
-    return whole ? &aliases[static_cast<std::size_t>(*whole)] : nullptr;
+    return whole != kNoRow ? &aliases[static_cast<std::size_t>(whole)] : nullptr;
 }
 
 } // namespace kalvor

@@ -10,6 +10,13 @@ namespace kalvor {
 // Indexes over the normalization tables, built once. They narrow a scan to
 // the rows that can match a word; which row wins stays as in table order.
 
+// The row of the word that names more than one unit, or none.
+const AmbiguousWord* AmbiguousWordFor(std::string_view word);
+
+// Whether the word is one of the unit names that skip the affix and
+// word-form rules.
+bool IsKeptWhole(std::string_view word);
+
 // The affix rules (bit i for rule i) that can match the word: a start rule
 // needs the word's first letter, an end rule its last.
 std::uint64_t AffixRulesFor(std::string_view word);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,18 @@ TEST(NameIndex, FindsWholeNamesInAnyCaseAndKeepsTheFirstOfEqualNames)
     const NameIndex index = IndexNames({{"Metre", 4}, {"CAN$", 9}, {"METRE", 7}, {"metre", 2}, {"Mile", 5}});
     struct Case {
         const char* word;
-        std::optional<int> row;
+        int row;
     };
     const Case cases[] = {
         {"Metre", 4},
         {"mEtRe", 4},   // the first of the three spellings
         {"can$", 9},    // only letters fold
-        {"CAN|", std::nullopt},
-        {"METER", std::nullopt},  // first letter and length of a name
-        {"MET", std::nullopt},
-        {"METRES", std::nullopt},
-        {"ILE", std::nullopt},
-        {"", std::nullopt},
+        {"CAN|", kNoRow},
+        {"METER", kNoRow},  // first letter and length of a name
+        {"MET", kNoRow},
+        {"METRES", kNoRow},
+        {"ILE", kNoRow},
+        {"", kNoRow},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindName(index, c.word), c.row) << c.word;
@@ -45,14 +44,14 @@ TEST(NameIndex, FindsEveryNameOfALargeTableAndNothingElse)
         EXPECT_EQ(FindName(index, "uNIT" + std::to_string(i)), i);
     }
     for (int i = 600; i < 1200; ++i) {
-        EXPECT_EQ(FindName(index, "UNIT" + std::to_string(i)), std::nullopt);
+        EXPECT_EQ(FindName(index, "UNIT" + std::to_string(i)), kNoRow);
     }
 }
 
 TEST(NameIndex, AnEmptyIndexFindsNothing)
 {
-    EXPECT_EQ(FindName(IndexNames({}), "METRE"), std::nullopt);
-    EXPECT_EQ(FindName(NameIndex{}, "METRE"), std::nullopt);
+    EXPECT_EQ(FindName(IndexNames({}), "METRE"), kNoRow);
+    EXPECT_EQ(FindName(NameIndex{}, "METRE"), kNoRow);
 }
 
 } // namespace
