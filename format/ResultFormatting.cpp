@@ -227,17 +227,24 @@ float SinglePrecision(double value)
 
 std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
 {
-    std::string text;
-    text.reserve(4 + 4 * kGroupCount + 1 + exponentText.size());
-    text += fractionText.substr(0, 4);
-    for (int group = 0; group < kGroupCount; ++group) {
-        const std::size_t start = 4 + 3 * static_cast<std::size_t>(group);
-        text += ' ';
-        if (start < fractionText.size()) {
-            text += fractionText.substr(start, 3);
+    // The point with three decimals, then up to seven groups, each after a
+    // blank; empty groups would add only blanks, which the end loses anyway.
+    constexpr std::size_t kLeading = 4;
+    constexpr std::size_t kGrouped = kLeading + 3 * kGroupCount;
+    char grouped[kGrouped + kGroupCount];
+    char* end = grouped;
+    for (std::size_t i = 0; i < fractionText.size() && i < kGrouped; ++i) {
+        if (i >= kLeading && (i - kLeading) % 3 == 0) {
+            *end++ = ' ';
         }
+        *end++ = fractionText[i];
     }
-    text.erase(text.find_last_not_of(' ') + 1);
+    while (end != grouped && end[-1] == ' ') {
+        --end;
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(end - grouped) + 1 + exponentText.size());
+    text.append(grouped, end);
     text += ' ';
     text += exponentText;
     return text;

@@ -26,6 +26,8 @@ TEST(GroupFractionDigits, PointWithThreeDecimalsThenGroupsOfThree)
         {"", "D+16", " D+16"},
         {".5778", "", ".577 8 "},
         {".577", "", ".577 "},
+        {".5777", "", ".577 7 "},
+        {".577777", "D-17", ".577 777 D-17"},
         {".23456789012345", "D+20", ".234 567 890 123 45 D+20"},
         {"0", "", "0 "},
         // at most seven groups after the first four characters
