@@ -217,19 +217,30 @@ bool ShortestDigits(double magnitude, int count, SignificantDigits& rounded)
     return false;
 }
 
-} // namespace
-
-SignificantDigits RoundToSignificantDigits(double magnitude, int count)
+// The integer and decimal digits together, by exact integer arithmetic,
+// where the value in units of the last decimal stays below 10^18; at least
+// one digit before the decimals. False elsewhere.
+bool ScaledFixedDigits(double magnitude, int decimals, std::string& digits)
 {
-    SignificantDigits rounded;
-    if (!ScaledDigits(magnitude, count, rounded) && !ShortestDigits(magnitude, count, rounded)) {
-        rounded = ExpansionFor(magnitude, count);
-        RoundAt(rounded, count, rounded.digits[count] >= '5');
+    ScaledValue scaled;
+    if (magnitude != 0 && (magnitude < DBL_MIN || !ScaleBy(BinaryPartsOf(magnitude), decimals, scaled))) {
+        return false;
     }
-    return rounded;
+    if (scaled.integer >= kPowersOfTen[kMostScaledDigits]) {
+        return false;
+    }
+    const std::uint64_t units = static_cast<std::uint64_t>(scaled.integer) + (scaled.halfOrMore ? 1 : 0);
+    char text[24];
+    digits.assign(text, std::to_chars(text, text + sizeof text, units).ptr);
+    const std::size_t least = static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() < least) {
+        digits.insert(0, least - digits.size(), '0');
+    }
+    return true;
 }
 
-FixedDigits RoundToFixedDecimals(double magnitude, int decimals)
+// The same from the whole exact expansion, for any finite value.
+std::string ExpandedFixedDigits(double magnitude, int decimals)
 {
     static char exact[kExactFixedDecimals + 330];
     std::snprintf(exact, sizeof exact, "%.*f", kExactFixedDecimals, magnitude);
@@ -248,6 +259,27 @@ FixedDigits RoundToFixedDecimals(double magnitude, int decimals)
         } else {
             ++digits[i - 1];
         }
+    }
+    return digits;
+}
+
+} // namespace
+
+SignificantDigits RoundToSignificantDigits(double magnitude, int count)
+{
+    SignificantDigits rounded;
+    if (!ScaledDigits(magnitude, count, rounded) && !ShortestDigits(magnitude, count, rounded)) {
+        rounded = ExpansionFor(magnitude, count);
+        RoundAt(rounded, count, rounded.digits[count] >= '5');
+    }
+    return rounded;
+}
+
+FixedDigits RoundToFixedDecimals(double magnitude, int decimals)
+{
+    std::string digits;
+    if (!ScaledFixedDigits(magnitude, decimals, digits)) {
+        digits = ExpandedFixedDigits(magnitude, decimals);
     }
     const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
     return FixedDigits{digits.substr(0, integerLength), digits.substr(integerLength)};

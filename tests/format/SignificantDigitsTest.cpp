@@ -96,6 +96,45 @@ TEST(SignificantDigits, AgreeWithTheExactExpansionForAnyValue)
     }
 }
 
+// Fixed decimals straight from the definition, as integer and decimal digits
+// together.
+std::string ExactlyFixed(double magnitude, int decimals)
+{
+    static char text[1500];
+    std::snprintf(text, sizeof text, "%.1100f", magnitude);
+    const std::string expansion(text);
+    const std::size_t point = expansion.find('.');
+    std::string digits = expansion.substr(0, point) + expansion.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (expansion[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    return digits;
+}
+
+TEST(SignificantDigits, FixedDecimalsAgreeWithTheExactExpansionForAnyValue)
+{
+    std::mt19937_64 random(20261224);
+    for (int i = 0; i < 5000; ++i) {
+        const double decimalValue = static_cast<double>(random() % 1000000000000) / std::pow(10.0, static_cast<int>(random() % 16));
+        const double half = std::ldexp(static_cast<double>(random() % 100000000) + 0.5, -static_cast<int>(random() % 30));
+        const double wide = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 120) - 100);
+        for (double value : {decimalValue, half, wide}) {
+            const int decimals = static_cast<int>(random() % 9);
+            const FixedDigits rounded = RoundToFixedDecimals(value, decimals);
+            ASSERT_EQ(rounded.integerDigits + rounded.decimals, ExactlyFixed(value, decimals)) << value << " to " << decimals;
+            ASSERT_EQ(rounded.decimals.size(), static_cast<std::size_t>(decimals)) << value;
+        }
+    }
+}
+
 TEST(SignificantDigits, FixedDecimalsRoundHalfAwayOnTheExactExpansion)
 {
     struct Case {
@@ -111,6 +150,14 @@ TEST(SignificantDigits, FixedDecimalsRoundHalfAwayOnTheExactExpansion)
         {9.999996, 5, "10", "00000"},          // 9.99999599999999944... still rounds up
         {99999999999726.84375, 4, "99999999999726", "8438"},
         {0, 4, "0", "0000"},
+        {0.125, 2, "0", "13"},
+        {2.5, 0, "3", ""},
+        {4.9999e-6, 5, "0", "00000"},
+        {5e-6, 5, "0", "00001"},              // 0.00000500000000000000040...
+        {123456789012.34567, 5, "123456789012", "34567"}, // ...345672607421875
+        {100000000000000.5, 5, "100000000000000", "50000"},
+        {1e-30, 4, "0", "0000"},
+        {5e-324, 4, "0", "0000"},
     };
     for (const Case& c : cases) {
         const FixedDigits rounded = RoundToFixedDecimals(c.value, c.decimals);
