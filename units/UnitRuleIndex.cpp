@@ -1,5 +1,6 @@
 #include "units/UnitRuleIndex.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <span>
@@ -55,6 +56,14 @@ RowFilter FilterQualifiers()
         filter.byFirst[LetterSlot(qualifiers[i].word.front())] |= std::uint64_t{1} << i;
     }
     return filter;
+}
+
+std::size_t ShortestQualifier()
+{
+    const auto qualifiers = QualifierWords();
+    return std::min_element(qualifiers.begin(), qualifiers.end(), [](const QualifierWord& a, const QualifierWord& b) {
+               return a.word.size() < b.word.size();
+           })->word.size();
 }
 
 // Whole-word keys through a name index; the few prefix keys in table order.
@@ -128,8 +137,10 @@ std::uint64_t WordFormRulesFor(std::string_view word)
 QualifierAt LeftmostQualifier(std::string_view word)
 {
     static const RowFilter filter = FilterQualifiers();
+    static const std::size_t shortest = ShortestQualifier();
     const auto qualifiers = QualifierWords();
-    for (std::size_t p = 0; p < word.size(); ++p) {
+    // No qualifier fits in fewer letters than the shortest one.
+    for (std::size_t p = 0; p + shortest <= word.size(); ++p) {
         const std::string_view rest = word.substr(p);
         for (std::uint64_t rows = filter.byFirst[LetterSlot(rest.front())]; rows != 0; rows &= rows - 1) {
             const QualifierWord& qualifier = qualifiers[static_cast<std::size_t>(std::countr_zero(rows))];
