@@ -223,6 +223,38 @@ float SinglePrecision(double value)
     return static_cast<float>(value);
 }
 
+// The single-precision pattern held in place: "-0.000 000 E+00  " at most,
+// with room for a longer exponent.
+struct SingleText {
+    char chars[24];
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+std::string_view TextOf(const SingleText& text)
+{
+    return std::string_view(text.chars + text.start, text.end - text.start);
+}
+
+SingleText SingleTextOf(float value)
+{
+    CheckedResult(value);
+    SignificantDigits rounded{"0000000", 0};
+    if (value != 0) {
+        rounded = RoundToSignificantDigits(std::fabs(static_cast<double>(value)), 7);
+    }
+    const std::string& d = rounded.digits;
+    const int magnitude = std::abs(rounded.exponent);
+    SingleText text{{'-', d[0], '.', d[1], d[2], d[3], ' ', d[4], d[5], d[6], ' ', 'E',
+                     rounded.exponent < 0 ? '-' : '+', '0'}};
+    char* end = std::to_chars(text.chars + (magnitude < 10 ? 14 : 13), text.chars + sizeof text.chars - 2, magnitude).ptr;
+    *end++ = ' ';
+    *end++ = ' ';
+    text.start = value < 0 ? 0 : 1;
+    text.end = static_cast<std::size_t>(end - text.chars);
+    return text;
+}
+
 } // namespace
 
 std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
@@ -252,21 +284,8 @@ std::string GroupFractionDigits(std::string_view fractionText, std::string_view 
 
 std::string ScientificSingleText(float value)
 {
-    CheckedResult(value);
-    SignificantDigits rounded{"0000000", 0};
-    if (value != 0) {
-        rounded = RoundToSignificantDigits(std::fabs(static_cast<double>(value)), 7);
-    }
-    const std::string& d = rounded.digits;
-    const int magnitude = std::abs(rounded.exponent);
-    // "-0.000 000 E+00  ", with room for an exponent of any length.
-    char text[24] = {'-', d[0], '.', d[1], d[2], d[3], ' ', d[4], d[5], d[6], ' ', 'E',
-                     rounded.exponent < 0 ? '-' : '+', '0'};
-    char* end = std::to_chars(text + (magnitude < 10 ? 14 : 13), text + sizeof text - 2, magnitude).ptr;
-    *end++ = ' ';
-    *end++ = ' ';
-    const char* start = value < 0 ? text : text + 1;
-    return std::string(start, static_cast<std::size_t>(end - start));
+    const SingleText text = SingleTextOf(value);
+    return std::string(TextOf(text));
 }
 
 void FormatResult(DialogueState& state)
@@ -323,7 +342,8 @@ void FormatResult(DialogueState& state)
 
     const float single = SinglePrecision(NumericPrefixValue(state.rawAnswerText));
     ConsoleWrite("     or:  ");
-    ConsoleWrite(ScientificSingleText(single));
+    const SingleText singleText = SingleTextOf(single);
+    ConsoleWrite(TextOf(singleText));
     ConsoleWrite(state.previousTo);
     ConsoleWriteLine(",  (Single Precision);");
     ConsoleWrite("      x:  ");
