@@ -168,22 +168,26 @@ Resolution ResolveFirstBracket(std::string& line)
 
 void EvaluateExpression(std::string& line, double& quantityValue)
 {
-    for (;;) {
-        quantityValue = NumericPrefixValue(line);
-        const Resolution resolution = ResolveFirstBracket(line);
-        if (resolution == Resolution::NoneLeft) {
-            break;
+    quantityValue = NumericPrefixValue(line);
+    // A line with no bracket at all, the usual one, has nothing to resolve.
+    if (std::ranges::any_of(line, IsBracket)) {
+        for (;;) {
+            const Resolution resolution = ResolveFirstBracket(line);
+            if (resolution == Resolution::NoneLeft) {
+                break;
+            }
+            if (resolution == Resolution::Unpaired) {
+                ShowPairingError();
+                quantityValue = 0;
+                return;
+            }
+            quantityValue = NumericPrefixValue(line);
         }
-        if (resolution == Resolution::Unpaired) {
+        if (std::ranges::any_of(line, IsBracket)) {
             ShowPairingError();
             quantityValue = 0;
             return;
         }
-    }
-    if (std::ranges::any_of(line, IsBracket)) {
-        ShowPairingError();
-        quantityValue = 0;
-        return;
     }
     // The line is as it was when its leading number was last read.
     quantityValue = OperatorScan(line, quantityValue);

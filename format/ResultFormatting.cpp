@@ -150,19 +150,14 @@ bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, b
 
 // The number as the plain layout writes it, minus sign included, from the
 // integer part's digits.
-std::string AnswerNumber(const ResultParts& parts, std::string_view integerDigits, bool negative)
+void AssignAnswerNumber(std::string& answer, const ResultParts& parts, std::string_view integerDigits, bool negative)
 {
-    std::string answer;
-    answer.reserve(integerDigits.size() + parts.fractionText.size() + 2);
-    if (negative) {
-        answer += '-';
-    }
+    answer.assign(negative ? "-" : "");
     answer += integerDigits;
     if (!parts.fractionText.starts_with('.')) {
         answer += '.';
     }
     answer += WithoutLeadingBlanks(parts.fractionText);
-    return answer;
 }
 
 // The width of the integer pattern for an integer part text of n characters
@@ -326,14 +321,14 @@ void FormatResult(DialogueState& state)
 
     const std::string integerText = NumberText(parts.integerPartValue);
     const std::string_view integerDigits = WithoutOuterBlanks(integerText);
-    const std::string answer = AnswerNumber(parts, integerDigits, negative);
+    // The answer number begins absResultText, which then loses its blanks.
+    AssignAnswerNumber(state.absResultText, parts, integerDigits, negative);
     if (grouped) {
         PrintGroupedLayout(parts, integerDigits, negative);
     } else {
         ConsoleWrite(" ");
-        ConsoleWrite(answer);
+        ConsoleWrite(state.absResultText);
     }
-    state.absResultText.assign(answer);
     std::erase(state.absResultText, ' ');
     state.absResultText += ' ';
     state.absResultText += state.previousTo;
