@@ -26,10 +26,12 @@ constexpr int kTrustedShortestCount = 15;
 constexpr int kClearlyBelowHalf = 37;
 constexpr int kClearlyAboveHalf = 62;
 
-// Below this many decimal places the value times the power of ten is an
-// integer of the double's 53 bits times 5^places, and 5^27 fits in 64 bits:
-// the product then fits in 128, and its integer part and its half are exact.
+// A normal double times 10^places is its 53-bit integer times 5^places times
+// a power of two. Up to 27 places 5^places fits in 64 bits, so the product
+// fits in 128 and its integer part and its half are exact.
 constexpr int kMostScaledPlaces = 27;
+
+constexpr int kFractionBits = 52;
 
 // Every count of digits the exact scaling gives is below 10^19.
 constexpr int kMostScaledDigits = 18;
@@ -65,7 +67,6 @@ struct BinaryParts {
 
 BinaryParts BinaryPartsOf(double magnitude)
 {
-    constexpr int kFractionBits = 52;
     constexpr int kBias = 1023;
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> kFractionBits);
@@ -101,9 +102,9 @@ bool ScaledDigits(double magnitude, int count, SignificantDigits& rounded)
     const BinaryParts parts = BinaryPartsOf(magnitude);
     const std::uint64_t lowest = kPowersOfTen[count - 1];
     const std::uint64_t beyond = kPowersOfTen[count];
-    // floor(log10(2) * n) for the power of two of the leading bit, which
+    // floor(log10(2) * n) for the power of two n of the leading bit, which
     // leaves the decimal exponent of the first digit at most one away.
-    int exponent = ((parts.exponent + 52) * 78913) >> 18;
+    int exponent = ((parts.exponent + kFractionBits) * 78913) >> 18;
     ScaledValue scaled;
     if (!ScaleBy(parts, count - 1 - exponent, scaled)) {
         return false;
