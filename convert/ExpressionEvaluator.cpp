@@ -158,7 +158,7 @@ Resolution ResolveFirstBracket(std::string& line)
         }
         const double value = OperatorScan(inner, NumericPrefixValue(inner));
         const std::string text = NumberText(value);
-        line = line.substr(0, q) + (text.front() == ' ' ? text.substr(1) : text) + line.substr(p + 1);
+        line.replace(q, p + 1 - q, std::string_view(text).substr(text.front() == ' ' ? 1 : 0));
         return Resolution::Resolved;
     }
     return Resolution::NoneLeft;
