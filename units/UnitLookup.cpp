@@ -1,5 +1,7 @@
 #include "units/UnitLookup.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "console/Console.h"
@@ -10,8 +12,14 @@ namespace kalvor {
 
 std::optional<int> LookupPrefix(std::string_view word)
 {
+    if (word.empty()) {
+        return std::nullopt; // no prefix name is empty
+    }
     const UnitTables& tables = Tables();
-    for (int p = 0; p <= tables.highestPrefix; ++p) {
+    // Only rows whose name begins with the word's letter can match; in table order.
+    for (std::uint32_t rows = tables.prefixesByFirstLetter[static_cast<unsigned char>(UpperLetter(word.front()))];
+         rows != 0; rows &= rows - 1) {
+        const int p = std::countr_zero(rows);
         const PrefixRow& prefix = tables.prefixes[static_cast<std::size_t>(p)];
         const std::size_t length = prefix.length > 0 ? static_cast<std::size_t>(prefix.length) : 0;
         if (SameIgnoringCase(word.substr(0, length), prefix.name)) {

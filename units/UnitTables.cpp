@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/UnitStreamText.h"
+#include "units/UnitWordText.h"
 
 namespace kalvor {
 
@@ -158,6 +159,10 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
         names.push_back({tables.units[u].name, u});
     }
     tables.unitNames = IndexNames(names);
+    for (int k = 0; k <= tables.highestPrefix; ++k) {
+        const auto first = static_cast<unsigned char>(UpperLetter(tables.prefixes[k].name.front()));
+        tables.prefixesByFirstLetter[first] |= std::uint32_t{1} << k;
+    }
     return tables;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,11 @@ struct UnitTables {
     std::array<std::string, kDimensionCount> dimensionNames{};
     std::array<UnitRow, kUnitCapacity> units{};
     NameIndex unitNames; // the names of units[0..highestUnit], for the unit lookup
+    // Bit p of an entry: prefix row p's name begins with that letter (folded).
+    std::array<std::uint32_t, 256> prefixesByFirstLetter{};
 };
+
+static_assert(kPrefixCapacity <= 32, "a prefix row is one bit of prefixesByFirstLetter");
 
 // Reads a unit data stream into tables, writing the exchange rate into the
 // currency rows (CanDollar, OtherCurrency: the rate; CanCent: 100 times it).
