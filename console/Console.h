@@ -75,10 +75,16 @@ void ConsoleClear();
 // exactly as typed, then makes a line break.
 std::string ConsoleReadLine();
 
+// The same into `line`, whose storage is reused.
+void ConsoleReadLineInto(std::string& line);
+
 // Writes the prompt, reads a line like ConsoleReadLine and returns it
 // without leading and trailing blanks. An answer holding a comma is refused
 // with "Redo from start" and the field is read again.
 std::string ConsoleReadField(std::string_view prompt);
+
+// The same into `line`, whose storage is reused.
+void ConsoleReadFieldInto(std::string_view prompt, std::string& line);
 
 // Waits for one key, without echo. Throws EndOfInput when input has run out.
 std::string ConsoleWaitKey();

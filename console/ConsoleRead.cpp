@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "console/Console.h"
 #include "console/ConsoleState.h"
@@ -22,7 +21,7 @@ bool IsTypedCharacter(const std::string& key)
 // The line being typed and where it stands on the screen. The text runs on
 // from its start cell through the following rows, as any written text does.
 struct LineEditor {
-    std::string text;
+    std::string& text; // the caller's line, its storage reused
     std::size_t cursor = 0; // index into text
     int startRow = 1;
     int startColumn = 1;
@@ -139,10 +138,11 @@ std::string ConsoleWaitKey()
     return console.backend->WaitKey(console.screen);
 }
 
-std::string ConsoleReadLine()
+void ConsoleReadLineInto(std::string& line)
 {
     Screen& screen = TheConsole().screen;
-    LineEditor editor;
+    line.clear();
+    LineEditor editor{line};
     editor.startRow = screen.cursorRow;
     editor.startColumn = screen.pendingLineBreak ? kScreenColumns : screen.cursorColumn;
     editor.startPending = screen.pendingLineBreak;
@@ -197,26 +197,40 @@ std::string ConsoleReadLine()
     }
     PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
-    return std::move(editor.text);
 }
 
-std::string ConsoleReadField(std::string_view prompt)
+std::string ConsoleReadLine()
+{
+    std::string line;
+    ConsoleReadLineInto(line);
+    return line;
+}
+
+void ConsoleReadFieldInto(std::string_view prompt, std::string& line)
 {
     for (;;) {
         ConsoleWrite(prompt);
-        std::string line = ConsoleReadLine();
+        ConsoleReadLineInto(line);
         if (line.find(',') != std::string::npos) {
             ConsoleWriteLine("Redo from start");
             continue;
         }
         const auto first = line.find_first_not_of(' ');
         if (first == std::string::npos) {
-            return {};
+            line.clear();
+            return;
         }
         line.erase(line.find_last_not_of(' ') + 1);
         line.erase(0, first);
-        return line;
+        return;
     }
+}
+
+std::string ConsoleReadField(std::string_view prompt)
+{
+    std::string line;
+    ConsoleReadFieldInto(prompt, line);
+    return line;
 }
 
 } // namespace kalvor

@@ -84,8 +84,21 @@ constexpr CommandLine kCommands[] = {
     {"? 6", false, Command::Disclaimer},
 };
 
+constexpr std::size_t LongestCommand()
+{
+    std::size_t longest = 0;
+    for (const CommandLine& entry : kCommands) {
+        longest = std::max(longest, entry.line.size());
+    }
+    return longest;
+}
+
 Command MatchCommand(std::string_view line)
 {
+    // Nearly every line is longer than any command: those need no scan.
+    if (line.empty() || line.size() > LongestCommand()) {
+        return Command::None;
+    }
     for (const CommandLine& entry : kCommands) {
         if (entry.anyCase ? SameIgnoringCase(line, entry.line) : line == entry.line) {
             return entry.command;
@@ -107,8 +120,9 @@ bool IsExitLine(std::string_view line)
 // An underscore divides words for the reader only; one in the first place stays.
 void RemoveUnderscores(std::string& line)
 {
-    if (line.size() > 1) {
-        line.erase(std::remove(line.begin() + 1, line.end(), '_'), line.end());
+    const std::size_t first = line.find('_', 1);
+    if (first != std::string::npos) {
+        line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(first), line.end(), '_'), line.end());
     }
 }
 
@@ -265,8 +279,8 @@ bool RunWhatLine(DialogueState& state)
         EndCycleWithMark(state);
     }
     state.previousWhat = state.inputLine;
-    state.sourceUnitText = state.inputLine.substr(blank + 1);
-    state.numberText = state.inputLine.substr(0, blank + 1);
+    state.sourceUnitText.assign(state.inputLine, blank + 1);
+    state.numberText.assign(state.inputLine, 0, blank + 1);
     return RunWhatBranches(state);
 }
 
@@ -275,7 +289,7 @@ void ReadConvertWhat(DialogueState& state)
 {
     for (;;) {
         ClearWorkingValues(state);
-        state.inputLine = ConsoleReadLine();
+        ConsoleReadLineInto(state.inputLine);
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
             return;
@@ -386,7 +400,7 @@ void RunConvertTo(DialogueState& state)
 {
     ShowConvertToPrompt(state);
     for (;;) {
-        state.inputLine = ConsoleReadField("");
+        ConsoleReadFieldInto("", state.inputLine);
         state.side = -1;
         switch (CheckToLine(state)) {
         case ToStep::PromptAgain:

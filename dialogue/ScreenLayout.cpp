@@ -30,11 +30,9 @@ void LocateRow(int row)
 
 void WriteBanner(OutputMode mode)
 {
-    if (mode == OutputMode::Brief) {
-        ConsoleWriteLine(std::string(68, kHorizontalLine) + "Brief mode:");
-    } else {
-        ConsoleWriteLine(std::string(66, kHorizontalLine) + "Verbose mode:");
-    }
+    static const std::string brief = std::string(68, kHorizontalLine) + "Brief mode:";
+    static const std::string verbose = std::string(66, kHorizontalLine) + "Verbose mode:";
+    ConsoleWriteLine(mode == OutputMode::Brief ? brief : verbose);
 }
 
 void WriteWhatFrame(DialogueState& state)
