@@ -157,8 +157,9 @@ Resolution ResolveFirstBracket(std::string& line)
             }
         }
         const double value = OperatorScan(inner, NumericPrefixValue(inner));
-        const std::string text = NumberText(value);
-        line.replace(q, p + 1 - q, std::string_view(text).substr(text.front() == ' ' ? 1 : 0));
+        const NumberChars chars = NumberText(value);
+        const std::string_view text = TextOf(chars);
+        line.replace(q, p + 1 - q, text.substr(text.front() == ' ' ? 1 : 0));
         return Resolution::Resolved;
     }
     return Resolution::NoneLeft;

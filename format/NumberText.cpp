@@ -294,19 +294,22 @@ double NumericPrefixValue(std::string_view text)
     return number.negative ? -value : value;
 }
 
-std::string NumberText(double value)
+NumberChars NumberText(double value)
 {
     CheckedResult(value);
+    NumberChars text;
+    char* const start = text.chars;
+    start[0] = value < 0 ? '-' : ' ';
     if (value == 0) {
-        return " 0";
+        start[1] = '0';
+        text.size = 2;
+        return text;
     }
-    // The longest texts are "-.000000000000001" and "-1.23456789012345D-308".
-    char text[40];
-    text[0] = value < 0 ? '-' : ' ';
     const double magnitude = std::fabs(value);
     if (magnitude < kLargestShortInteger && magnitude == std::floor(magnitude)) {
-        const char* end = std::to_chars(text + 1, text + sizeof text, static_cast<std::uint64_t>(magnitude)).ptr;
-        return std::string(text, static_cast<std::size_t>(end - text));
+        const char* end = std::to_chars(start + 1, start + sizeof text.chars, static_cast<std::uint64_t>(magnitude)).ptr;
+        text.size = static_cast<std::size_t>(end - start);
+        return text;
     }
     const SignificantDigits rounded = RoundToSignificantDigits(magnitude, kSignificantDigits);
     std::string_view digits = rounded.digits;
@@ -317,9 +320,10 @@ std::string NumberText(double value)
     const int lastExponent = rounded.exponent - (count - 1);
     const bool fixed = lastExponent >= -kSignificantDigits && lastExponent <= kSignificantDigits &&
                        lastExponent + count <= kSignificantDigits;
-    const char* end = fixed ? WriteFixedForm(text + 1, digits, lastExponent)
-                            : WriteExponentForm(text + 1, digits, rounded.exponent);
-    return std::string(text, static_cast<std::size_t>(end - text));
+    const char* end = fixed ? WriteFixedForm(start + 1, digits, lastExponent)
+                            : WriteExponentForm(start + 1, digits, rounded.exponent);
+    text.size = static_cast<std::size_t>(end - start);
+    return text;
 }
 
 } // namespace kalvor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cmath>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace kalvor {
@@ -14,11 +14,24 @@ namespace kalvor {
 // octal integer.
 double NumericPrefixValue(std::string_view text);
 
+// A number's text held in place, so that the result block builds its texts
+// without allocating: room for the longest standard text,
+// "-1.23456789012345D-308", and for a fraction in its groups with an exponent.
+struct NumberChars {
+    char chars[48];
+    std::size_t size = 0;
+};
+
+inline std::string_view TextOf(const NumberChars& text)
+{
+    return std::string_view(text.chars, text.size);
+}
+
 // The standard text of a double: at most 15 significant digits, rounded half
 // away from zero on the exact decimal expansion; a leading blank for values
 // of zero or more, a minus sign otherwise; no zero before the point; fixed
 // form or the D form (" 1.5D+20").
-std::string NumberText(double value);
+NumberChars NumberText(double value);
 
 // Every conversion of a double to an integer: to the nearest, halves to even.
 // The caller checks the range it needs. Inline, for the dimension sums of

@@ -24,8 +24,9 @@ std::string FormatRatePattern(double value)
     const bool negative = std::signbit(value) && value != 0;
     const double magnitude = std::fabs(value);
     if (magnitude >= kLargestFixed) {
-        std::string text = NumberText(value);
-        return "%" + text.substr(text.front() == ' ' ? 1 : 0);
+        const NumberChars chars = NumberText(value);
+        const std::string_view text = TextOf(chars);
+        return "%" + std::string(text.substr(text.front() == ' ' ? 1 : 0));
     }
     const FixedDigits rounded = RoundToFixedDecimals(magnitude, kDecimals);
     const std::string digits = rounded.integerDigits + "." + rounded.decimals;

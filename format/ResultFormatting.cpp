@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string_view>
 
@@ -21,13 +22,22 @@ namespace {
 constexpr std::size_t kShortText = 9;
 constexpr int kGroupCount = 7;
 
-// The pieces of the result's text that the layout puts together.
+// The pieces of the result's text that the layout puts together. Of the
+// integer part's text only its length counts, for the grouped layout's width.
 struct ResultParts {
-    std::string integerPartText;
+    std::size_t integerPartSize = 0;
     double integerPartValue = 0;
-    std::string fractionText;
-    std::string exponentText;
+    NumberChars fractionText;
+    bool exponentForm = false;
 };
+
+NumberChars CharsOf(std::string_view text)
+{
+    NumberChars chars;
+    chars.size = std::min(text.size(), sizeof chars.chars);
+    std::copy_n(text.begin(), chars.size, chars.chars);
+    return chars;
+}
 
 std::string_view WithoutOuterBlanks(std::string_view text)
 {
@@ -58,16 +68,16 @@ bool IsExponentForm(std::string_view s)
 // Cuts trailing runs of zeros and nines from the third decimal on, and marks
 // the fraction exact when nothing but such a run (or at most two decimals)
 // was there.
-void TrailingDigitScan(std::string& fraction, bool& exact)
+void TrailingDigitScan(NumberChars& fraction, bool& exact)
 {
-    std::size_t k = fraction.size();
+    std::size_t k = fraction.size;
     while (k >= 4) {
-        const char digit = fraction[k - 1];
+        const char digit = fraction.chars[k - 1];
         if (digit >= '1' && digit <= '8') {
             return;
         }
-        if (fraction[k - 2] == digit) {
-            fraction.resize(k - 1);
+        if (fraction.chars[k - 2] == digit) {
+            fraction.size = k - 1;
             exact = true;
         }
         --k;
@@ -76,21 +86,22 @@ void TrailingDigitScan(std::string& fraction, bool& exact)
 }
 
 // The fraction rounded to four decimals, as NumberText writes it.
-std::string MoneyFraction(const std::string& fraction)
+NumberChars MoneyFraction(std::string_view fraction)
 {
     const double tenThousandths = RoundToInteger(NumericPrefixValue(fraction) * 10000);
-    return std::string(WithoutOuterBlanks(NumberText(tenThousandths / 10000)));
+    const NumberChars text = NumberText(tenThousandths / 10000);
+    return CharsOf(WithoutOuterBlanks(TextOf(text)));
 }
 
 // Rules a to f for a fraction in fixed form.
 void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
 {
-    const std::string_view fraction = parts.fractionText;
+    const std::string_view fraction = TextOf(parts.fractionText);
     const auto repairToInteger = [&](double integer) {
         parts.integerPartValue = integer;
         magnitude = integer;
-        parts.integerPartText = NumberText(integer);
-        parts.fractionText.clear();
+        parts.integerPartSize = NumberText(integer).size;
+        parts.fractionText.size = 0;
         exact = true;
     };
     if (fraction.starts_with(".000000000000")) {
@@ -100,21 +111,21 @@ void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool
             return;
         }
         parts.integerPartValue = std::floor(magnitude);
-        parts.fractionText.clear();
+        parts.fractionText.size = 0;
         exact = true;
     } else if (fraction.starts_with(".00000")) {
         repairToInteger(std::floor(magnitude));
     } else if (fraction.starts_with(".999")) {
         repairToInteger(std::floor(magnitude) + 1);
     } else if (fraction.starts_with(".5000") || fraction.starts_with(".4999")) {
-        parts.fractionText = ".5";
+        parts.fractionText = CharsOf(".5");
         exact = true;
     } else {
         TrailingDigitScan(parts.fractionText, exact);
         if (isCurrency) {
-            parts.fractionText = MoneyFraction(parts.fractionText);
+            parts.fractionText = MoneyFraction(TextOf(parts.fractionText));
         }
-        parts.fractionText = GroupFractionDigits(parts.fractionText, "");
+        parts.fractionText = GroupFractionDigits(TextOf(parts.fractionText), "");
     }
 }
 
@@ -126,24 +137,22 @@ bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, b
         return false;
     }
     const std::size_t found = static_cast<std::size_t>(foundAt - s.begin());
-    parts.integerPartText.assign(s.substr(0, found));
-    if (IsExponentLetter(s[found])) {
-        parts.integerPartText += ' ';
-    }
+    // An exponent letter straight after the digits counts as a blank of the integer part.
+    parts.integerPartSize = found + (IsExponentLetter(s[found]) ? 1 : 0);
     const std::string_view fraction = s.substr(found);
     if (IsExponentForm(s)) {
         // The outer blanks of the integer part need no removing: the reading passes over blanks.
-        parts.integerPartValue = NumericPrefixValue(parts.integerPartText);
+        parts.integerPartValue = NumericPrefixValue(s.substr(0, found));
         const std::size_t letter = static_cast<std::size_t>(std::ranges::find_if(fraction, IsExponentLetter) - fraction.begin());
-        parts.exponentText.assign(fraction.substr(letter));
-        parts.fractionText = GroupFractionDigits(fraction.substr(0, letter), parts.exponentText);
+        parts.exponentForm = true;
+        parts.fractionText = GroupFractionDigits(fraction.substr(0, letter), fraction.substr(letter));
         return true;
     }
     // The digits before the point: the fraction shown is neither 0 nor 1 and
     // lies within half its last unit of the magnitude's own fraction, so the
     // magnitude's integer part is the same.
     parts.integerPartValue = std::floor(magnitude);
-    parts.fractionText.assign(fraction);
+    parts.fractionText = CharsOf(fraction);
     RepairFraction(parts, magnitude, isCurrency, exact);
     return true;
 }
@@ -152,12 +161,13 @@ bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, b
 // integer part's digits.
 void AssignAnswerNumber(std::string& answer, const ResultParts& parts, std::string_view integerDigits, bool negative)
 {
+    const std::string_view fraction = TextOf(parts.fractionText);
     answer.assign(negative ? "-" : "");
     answer += integerDigits;
-    if (!parts.fractionText.starts_with('.')) {
+    if (!fraction.starts_with('.')) {
         answer += '.';
     }
-    answer += WithoutLeadingBlanks(parts.fractionText);
+    answer += WithoutLeadingBlanks(fraction);
 }
 
 // The width of the integer pattern for an integer part text of n characters
@@ -174,23 +184,26 @@ std::size_t DigitPositions(std::size_t n)
 void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool negative)
 {
     const std::size_t commas = (digits.size() - 1) / 3;
-    const std::size_t field = DigitPositions(parts.integerPartText.size()) + 1;
+    const std::size_t field = DigitPositions(parts.integerPartSize) + 1;
     const std::size_t groupedSize = digits.size() + commas;
-    std::string text(field > groupedSize ? field - groupedSize : 0, ' ');
-    text.reserve(text.size() + groupedSize + 2);
+    // An integer part has at most 15 digits and its text 16 characters.
+    NumberChars text;
+    char* end = std::fill_n(text.chars, field > groupedSize ? field - groupedSize : 0, ' ');
     if (negative) {
-        text += '-';
+        *end++ = '-';
     }
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += ',';
-        }
-        text += digits[i];
+    // The first group takes what is left over from groups of three.
+    std::size_t groupEnd = digits.size() - commas * 3;
+    end = std::copy_n(digits.begin(), groupEnd, end);
+    for (; groupEnd < digits.size(); groupEnd += 3) {
+        *end++ = ',';
+        end = std::copy_n(digits.begin() + static_cast<std::ptrdiff_t>(groupEnd), 3, end);
     }
-    text += '.';
-    ConsoleWrite(text);
-    if (!parts.fractionText.empty()) {
-        ConsoleWrite(WithoutLeadingBlanks(std::string_view(parts.fractionText).substr(1)));
+    *end++ = '.';
+    text.size = static_cast<std::size_t>(end - text.chars);
+    ConsoleWrite(TextOf(text));
+    if (parts.fractionText.size != 0) {
+        ConsoleWrite(WithoutLeadingBlanks(TextOf(parts.fractionText).substr(1)));
     }
 }
 
@@ -252,28 +265,28 @@ SingleText SingleTextOf(float value)
 
 } // namespace
 
-std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
+NumberChars GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
 {
     // The point with three decimals, then up to seven groups, each after a
     // blank; empty groups would add only blanks, which the end loses anyway.
     constexpr std::size_t kLeading = 4;
     constexpr std::size_t kGrouped = kLeading + 3 * kGroupCount;
-    char grouped[kGrouped + kGroupCount];
-    char* end = grouped;
-    for (std::size_t i = 0; i < fractionText.size() && i < kGrouped; ++i) {
-        if (i >= kLeading && (i - kLeading) % 3 == 0) {
-            *end++ = ' ';
-        }
-        *end++ = fractionText[i];
+    NumberChars text;
+    const std::string_view leading = fractionText.substr(0, kLeading);
+    char* end = std::copy(leading.begin(), leading.end(), text.chars);
+    for (std::size_t at = kLeading; at < fractionText.size() && at < kGrouped; at += 3) {
+        *end++ = ' ';
+        const std::string_view group = fractionText.substr(at, 3);
+        end = std::copy(group.begin(), group.end(), end);
     }
-    while (end != grouped && end[-1] == ' ') {
+    while (end != text.chars && end[-1] == ' ') {
         --end;
     }
-    std::string text;
-    text.reserve(static_cast<std::size_t>(end - grouped) + 1 + exponentText.size());
-    text.append(grouped, end);
-    text += ' ';
-    text += exponentText;
+    *end++ = ' ';
+    // The exponent is at most "D+308": it always has room.
+    const std::size_t room = static_cast<std::size_t>(text.chars + sizeof text.chars - end);
+    end = std::copy_n(exponentText.begin(), std::min(exponentText.size(), room), end);
+    text.size = static_cast<std::size_t>(end - text.chars);
     return text;
 }
 
@@ -291,9 +304,10 @@ void FormatResult(DialogueState& state)
     // shows; its own text is the magnitude's with the minus for the blank.
     const bool negative = result < 0;
     double magnitude = std::fabs(result);
-    const std::string magnitudeText = NumberText(magnitude);
+    const NumberChars magnitudeChars = NumberText(magnitude);
+    const std::string_view magnitudeText = TextOf(magnitudeChars);
     state.rawAnswerText.assign(negative ? "-" : "");
-    state.rawAnswerText.append(magnitudeText, 1);
+    state.rawAnswerText.append(magnitudeText.substr(1));
     state.rawAnswerText += ' ';
     state.rawAnswerText += state.previousTo;
     ConsoleWrite(" RESULT: ");
@@ -302,25 +316,25 @@ void FormatResult(DialogueState& state)
 
     ResultParts parts;
     const bool split = SplitAndRepair(magnitudeText, parts, magnitude, state.isCurrency != 0, exact);
-    const bool integerCase = !split || (parts.integerPartValue == 0 && parts.fractionText.empty());
+    const bool integerCase = !split || (parts.integerPartValue == 0 && parts.fractionText.size == 0);
     bool grouped = false;
     if (state.isCurrency != 0) {
-        exact = parts.exponentText.empty();
+        exact = !parts.exponentForm;
         if (integerCase) {
             parts.integerPartValue = magnitude;
         }
     } else {
         if (integerCase) {
             parts.integerPartValue = magnitude;
-            parts.integerPartText = NumberText(magnitude);
+            parts.integerPartSize = NumberText(magnitude).size;
             exact = true;
         }
-        grouped = parts.integerPartText.size() >= 4;
+        grouped = parts.integerPartSize >= 4;
     }
     state.quantityValue = negative ? -magnitude : magnitude;
 
-    const std::string integerText = NumberText(parts.integerPartValue);
-    const std::string_view integerDigits = WithoutOuterBlanks(integerText);
+    const NumberChars integerText = NumberText(parts.integerPartValue);
+    const std::string_view integerDigits = WithoutOuterBlanks(TextOf(integerText));
     // The answer number begins absResultText, which then loses its blanks.
     AssignAnswerNumber(state.absResultText, parts, integerDigits, negative);
     if (grouped) {

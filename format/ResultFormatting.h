@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogue/DialogueState.h"
+#include "format/NumberText.h"
 
 namespace kalvor {
 
@@ -14,7 +15,7 @@ void FormatResult(DialogueState& state);
 
 // The fraction text cut into the point with three decimals and groups of
 // three, joined by blanks, then a blank and the exponent text.
-std::string GroupFractionDigits(std::string_view fractionText, std::string_view exponentText);
+NumberChars GroupFractionDigits(std::string_view fractionText, std::string_view exponentText);
 
 // A value in the pattern "0.000 000 E+#0#  " (rounded to 7 significant digits).
 std::string ScientificSingleText(float value);

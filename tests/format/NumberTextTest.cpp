@@ -128,7 +128,7 @@ TEST(NumberText, FixedAndExponentForms)
         {-4.2e-300, "-4.2D-300"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(TextOf(NumberText(c.value)), c.text) << c.value;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(NumberText, RoundsAtTheFifteenthDigitHalvesAwayFromZero)
         {100000000000000.4, " 100000000000000"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(TextOf(NumberText(c.value)), c.text) << c.value;
     }
 }
 
@@ -187,15 +187,15 @@ TEST(NumberText, AwkwardValuesRoundOnTheExactExpansion)
         {-1.7976931348623157e308, "-1.79769313486232D+308"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(TextOf(NumberText(c.value)), c.text) << c.value;
     }
 }
 
 TEST(NumberText, ReadsBackToTheSameText)
 {
     for (double value : {0.5, 2344.57777777778, 1.5e20, -2.5e-16, 7.0000001, 1e-15}) {
-        const std::string text = NumberText(value);
-        EXPECT_EQ(NumberText(NumericPrefixValue(text)), text);
+        const std::string text(TextOf(NumberText(value)));
+        EXPECT_EQ(TextOf(NumberText(NumericPrefixValue(text))), text);
     }
 }
 

@@ -34,7 +34,7 @@ TEST(GroupFractionDigits, PointWithThreeDecimalsThenGroupsOfThree)
         {".12345678901234567890123456789", "", ".123 456 789 012 345 678 901 234 "},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GroupFractionDigits(c.fraction, c.exponent), c.grouped) << c.fraction;
+        EXPECT_EQ(TextOf(GroupFractionDigits(c.fraction, c.exponent)), c.grouped) << c.fraction;
     }
 }
 
