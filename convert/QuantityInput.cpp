@@ -9,20 +9,13 @@
 
 namespace kalvor {
 
-std::string FilterNumberPart(std::string_view text, std::string_view allowed)
+void FilterNumberPart(std::string& text, std::string_view allowed)
 {
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') {
-            kept += text.substr(i);
-            break;
-        }
-        if (std::ranges::find(allowed, text[i]) != allowed.end()) {
-            kept += text[i];
-        }
-    }
-    return kept;
+    const auto numberEnd = std::ranges::find(text, ' ');
+    const auto keptEnd = std::remove_if(text.begin(), numberEnd, [allowed](char c) {
+        return allowed.find(c) == std::string_view::npos;
+    });
+    text.erase(keptEnd, numberEnd);
 }
 
 QuantityOutcome ReadQuantityNumber(DialogueState& state)

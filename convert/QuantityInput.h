@@ -11,8 +11,8 @@ namespace kalvor {
 inline constexpr std::string_view kNumberCharacters = "{[(0123456789.dDeE^*/\\+-)]}?";
 
 // Keeps, in front of the first blank, only the allowed characters; from the
-// first blank on the text is unchanged.
-std::string FilterNumberPart(std::string_view text, std::string_view allowed);
+// first blank on the text is unchanged. The text is filtered in place.
+void FilterNumberPart(std::string& text, std::string_view allowed);
 
 enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
 

@@ -271,7 +271,7 @@ bool RunWhatLine(DialogueState& state)
 {
     RemoveUnderscores(state.inputLine);
     state.typedWhat = state.inputLine;
-    state.inputLine = FilterNumberPart(state.inputLine, kNumberCharacters);
+    FilterNumberPart(state.inputLine, kNumberCharacters);
 
     const std::size_t blank = state.inputLine.find(' ');
     if (blank == std::string::npos || blank + 1 >= state.inputLine.size()) {

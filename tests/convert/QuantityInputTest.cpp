@@ -32,7 +32,9 @@ TEST(FilterNumberPart, CleansOnlyTheNumberPart)
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FilterNumberPart(c.text, kNumberCharacters), c.filtered) << c.text;
+        std::string text = c.text;
+        FilterNumberPart(text, kNumberCharacters);
+        EXPECT_EQ(text, c.filtered) << c.text;
     }
 }
 
