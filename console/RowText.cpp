@@ -48,6 +48,23 @@ char* WriteGlyphs(const std::uint8_t* first, const std::uint8_t* last, char* out
     return out;
 }
 
+// Eight cells of one glyph, as in a frame's line: each copy lands a fixed
+// stride from the first, so the copies do not wait on one another.
+char* WriteRepeatedGlyph(std::uint8_t code, std::size_t count, char* out)
+{
+    const Utf8Glyph& glyph = kCp437Utf8[code];
+    const std::size_t stride = glyph.length;
+    for (std::size_t k = 0; k < kWordBytes; ++k) {
+        std::memcpy(out + k * stride, &glyph, sizeof glyph);
+    }
+    return out + count * stride;
+}
+
+bool AllOneByte(std::uint64_t word)
+{
+    return word == (word & 0xFF) * kEachByte;
+}
+
 } // namespace
 
 char* WriteRowUtf8(const ScreenRow& row, char* out)
@@ -66,9 +83,12 @@ char* WriteRowUtf8(const ScreenRow& row, char* out)
     // the end into the blanks, which stay behind the returned end.
     for (std::size_t i = 0; i < end; i += kWordBytes) {
         const std::size_t count = std::min(kWordBytes, end - i);
-        if (AllPlainAscii(LoadWord(characters + i))) {
+        const std::uint64_t word = LoadWord(characters + i);
+        if (AllPlainAscii(word)) {
             std::memcpy(out, characters + i, kWordBytes);
             out += count;
+        } else if (AllOneByte(word)) {
+            out = WriteRepeatedGlyph(characters[i], count, out);
         } else {
             out = WriteGlyphs(characters + i, characters + i + count, out);
         }

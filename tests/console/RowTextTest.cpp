@@ -18,6 +18,15 @@ ScreenRow RowOf(const std::string& cp437)
     return row;
 }
 
+std::string Repeat(const std::string& utf8, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += utf8;
+    }
+    return text;
+}
+
 struct RowCase {
     const char* name;
     std::string cp437;
@@ -40,14 +49,12 @@ TEST(RowText, EachRowGivesItsTranscriptLine)
         {"glyphs among plain words", "\xDA" "CONVERT WHAT? " "\xBF", "┌CONVERT WHAT? ┐"},
         {"two-byte and three-byte glyphs", "5\xF8" "C \xF1" "1\xFF", "5°C ±1\u00A0"},
         {"80 characters", std::string(80, 'q'), std::string(80, 'q')},
-        {"80 three-byte glyphs", std::string(80, '\xC4'), [] {
-             std::string line;
-             for (int i = 0; i < 80; ++i) {
-                 line += "─";
-             }
-             return line;
-         }()},
+        {"80 three-byte glyphs", std::string(80, '\xC4'), Repeat("─", 80)},
         {"glyph in column 80 after blanks", std::string(79, ' ') + "\xB3", std::string(79, ' ') + "│"},
+        {"a run of one glyph across words, then text", "ab" + std::string(14, '\xCD') + "cd",
+         "ab" + Repeat("═", 14) + "cd"},
+        {"a word of one two-byte glyph", std::string(8, '\xF8') + "C", Repeat("°", 8) + "C"},
+        {"a word of code 0 before text", std::string(8, '\0') + "x", std::string(8, ' ') + "x"},
     };
     for (const RowCase& c : cases) {
         EXPECT_EQ(RowToUtf8(RowOf(c.cp437)), c.utf8) << c.name;
