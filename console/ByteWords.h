@@ -19,13 +19,18 @@ inline std::uint64_t LoadWord(const void* bytes)
     return word;
 }
 
-// All eight bytes lie from the blank to the tilde: printable ASCII, which is
-// its own code page 437 glyph and its own UTF-8.
-inline bool AllPlainAscii(std::uint64_t word)
+// Zero when all eight bytes lie from the blank to the tilde: printable ASCII,
+// which is its own code page 437 glyph and its own UTF-8.
+inline std::uint64_t NotPlainAsciiBits(std::uint64_t word)
 {
     const std::uint64_t someBelowBlank = (word - 0x20 * kEachByte) & ~word & kHighBits;
     const std::uint64_t someAboveTilde = ((word + kEachByte) | word) & kHighBits;
-    return (someBelowBlank | someAboveTilde) == 0;
+    return someBelowBlank | someAboveTilde;
+}
+
+inline bool AllPlainAscii(std::uint64_t word)
+{
+    return NotPlainAsciiBits(word) == 0;
 }
 
 } // namespace kalvor

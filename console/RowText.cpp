@@ -65,6 +65,15 @@ bool AllOneByte(std::uint64_t word)
     return word == (word & 0xFF) * kEachByte;
 }
 
+bool RowAllPlainAscii(const std::uint8_t* characters)
+{
+    std::uint64_t notPlain = 0;
+    for (std::size_t i = 0; i < kScreenColumns; i += kWordBytes) {
+        notPlain |= NotPlainAsciiBits(LoadWord(characters + i));
+    }
+    return notPlain == 0;
+}
+
 } // namespace
 
 char* WriteRowUtf8(const ScreenRow& row, char* out)
@@ -78,9 +87,14 @@ char* WriteRowUtf8(const ScreenRow& row, char* out)
     if (end > 0) {
         end -= kWordBytes - LengthBeforeBlanks(LoadWord(characters + end - kWordBytes));
     }
-    // Eight characters at a time, as they stand when all are plain ASCII,
-    // otherwise each through the glyph table. The last word may reach past
-    // the end into the blanks, which stay behind the returned end.
+    if (RowAllPlainAscii(characters)) {
+        // Most rows: the whole row as it stands, its trailing blanks behind the returned end.
+        std::memcpy(out, characters, kScreenColumns);
+        return out + end;
+    }
+    // Otherwise eight characters at a time: as they stand when all are plain
+    // ASCII, else through the glyph table. The last word may reach past the
+    // end into the blanks, which stay behind the returned end.
     for (std::size_t i = 0; i < end; i += kWordBytes) {
         const std::size_t count = std::min(kWordBytes, end - i);
         const std::uint64_t word = LoadWord(characters + i);
