@@ -183,30 +183,34 @@ GatheredDecimal GatherDecimal(KeptReader& reader)
         Advance(reader);
     }
     // The digits and the point run on over the skipped characters. This loop
-    // is the hot one: it walks the text itself and keeps its counts local.
+    // is the hot one: it takes the text a run of digits at a time and keeps
+    // its counts local.
+    const std::string_view text = reader.text;
+    std::size_t at = reader.at;
     std::uint64_t digits = 0;
     int digitCount = 0;
     int scale = 0;
     bool seenDigit = false;
     bool seenPoint = false;
-    bool fits = true;
-    for (; reader.at < reader.text.size(); ++reader.at) {
-        const char c = reader.text[reader.at];
-        if (IsDigit(c)) {
-            seenDigit = true;
+    for (;;) {
+        const std::size_t runStart = at;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
             // Leading zeros add no digit, only their place after the point.
-            if (digits != 0 || c != '0') {
-                fits = fits && digitCount < kGatheredDigits;
-                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-                ++digitCount;
-            }
-            scale -= seenPoint ? 1 : 0;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (!IsSkipped(c)) {
+            // Beyond the gathered digits the integer wraps, but no longer fits.
+            digitCount += digits != 0 ? 1 : 0;
+        }
+        const int runLength = static_cast<int>(at - runStart);
+        seenDigit = seenDigit || runLength != 0;
+        scale -= seenPoint ? runLength : 0;
+        if (at == text.size() || !((text[at] == '.' && !seenPoint) || IsSkipped(text[at]))) {
             break;
         }
+        seenPoint = seenPoint || text[at] == '.';
+        ++at;
     }
+    reader.at = at;
+    bool fits = digitCount <= kGatheredDigits;
     if (seenDigit && (Upper(Peek(reader)) == 'D' || Upper(Peek(reader)) == 'E')) {
         Advance(reader);
         scale += GatheredExponent(reader, fits);

@@ -92,6 +92,45 @@ bool ScaleBy(const BinaryParts& parts, int places, ScaledValue& scaled)
     return true;
 }
 
+// "00" to "99", for writing digits two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes exactly count digits of value, which has no more, ending at end.
+void WriteLastDigits(char* end, int count, std::uint32_t value)
+{
+    for (; count >= 2; count -= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[2 * pair];
+        end[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (count == 1) {
+        end[-1] = static_cast<char>('0' + value);
+    }
+}
+
+// Exactly count digits of a value below 10^count, in two halves of 32 bits
+// whose divisions do not wait for each other.
+void WriteFixedDigits(char* out, int count, std::uint64_t value)
+{
+    constexpr int kHalfDigits = 8;
+    constexpr std::uint64_t kHalf = 100000000;
+    if (count > kHalfDigits) {
+        WriteLastDigits(out + count, kHalfDigits, static_cast<std::uint32_t>(value % kHalf));
+        WriteLastDigits(out + count - kHalfDigits, count - kHalfDigits, static_cast<std::uint32_t>(value / kHalf));
+    } else {
+        WriteLastDigits(out + count, count, static_cast<std::uint32_t>(value));
+    }
+}
+
 // The digits by exact integer arithmetic, where the value's decimal places
 // for that many digits are few enough; false elsewhere.
 bool ScaledDigits(double magnitude, int count, SignificantDigits& rounded)
@@ -122,7 +161,7 @@ bool ScaledDigits(double magnitude, int count, SignificantDigits& rounded)
     }
     // Exactly count digits, from 10^(count-1) up to below 10^count.
     rounded.digits.resize(static_cast<std::size_t>(count));
-    std::to_chars(rounded.digits.data(), rounded.digits.data() + count, digits);
+    WriteFixedDigits(rounded.digits.data(), count, digits);
     rounded.exponent = exponent;
     return true;
 }
