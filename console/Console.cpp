@@ -36,8 +36,8 @@ const Screen& ConsoleScreen()
     return TheConsole().screen;
 }
 
-void ConsoleLocate(std::optional<int> row, std::optional<int> column,
-                   std::optional<bool> visible, std::optional<CursorShape> shape)
+void ConsoleLocate(const std::optional<int>& row, const std::optional<int>& column,
+                   const std::optional<bool>& visible, const std::optional<CursorShape>& shape)
 {
     Screen& screen = TheConsole().screen;
     if (row) {

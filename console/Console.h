@@ -38,9 +38,11 @@ const Screen& ConsoleScreen();
 
 // Positions the cursor. A left-out row or column keeps its value; a left-out
 // column also keeps a pending line break.
-void ConsoleLocate(std::optional<int> row, std::optional<int> column,
-                   std::optional<bool> visible = std::nullopt,
-                   std::optional<CursorShape> shape = std::nullopt);
+// The parts come by reference: passed by value, each would be packed into a
+// register from bytes the caller has only just stored, which stalls.
+void ConsoleLocate(const std::optional<int>& row, const std::optional<int>& column,
+                   const std::optional<bool>& visible = std::nullopt,
+                   const std::optional<CursorShape>& shape = std::nullopt);
 
 // Writes a text at the cursor. A non-empty text that does not fit into the
 // rest of the row starts on the next row unless the cursor is in column 1.

@@ -112,7 +112,11 @@ void Insert(LineEditor& editor, std::string_view typed)
     if (count == 0) {
         return;
     }
-    editor.text.insert(editor.cursor, typed.data(), count);
+    if (editor.cursor == editor.text.size()) {
+        editor.text.append(typed.data(), count);
+    } else {
+        editor.text.insert(editor.cursor, typed.data(), count);
+    }
     Redraw(editor, editor.cursor);
     editor.cursor += count;
     if (editor.text.size() == kMaxInputLine) {

@@ -120,9 +120,8 @@ bool IsExitLine(std::string_view line)
 // An underscore divides words for the reader only; one in the first place stays.
 void RemoveUnderscores(std::string& line)
 {
-    const std::size_t first = line.find('_', 1);
-    if (first != std::string::npos) {
-        line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(first), line.end(), '_'), line.end());
+    if (line.size() > 1) {
+        line.erase(std::remove(line.begin() + 1, line.end(), '_'), line.end());
     }
 }
 
