@@ -1,6 +1,7 @@
 #include "dialogue/DialogueLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,10 +94,26 @@ constexpr std::size_t LongestCommand()
     return longest;
 }
 
+// The characters that a command begins with, in both cases where its case does not count.
+constexpr std::array<bool, 256> CommandStarts()
+{
+    std::array<bool, 256> starts{};
+    for (const CommandLine& entry : kCommands) {
+        const auto first = static_cast<unsigned char>(entry.line.front());
+        starts[first] = true;
+        if (entry.anyCase && first >= 'A' && first <= 'Z') {
+            starts[first - 'A' + 'a'] = true;
+        }
+    }
+    return starts;
+}
+
+constexpr std::array<bool, 256> kCommandStarts = CommandStarts();
+
 Command MatchCommand(std::string_view line)
 {
-    // Nearly every line is longer than any command: those need no scan.
-    if (line.empty() || line.size() > LongestCommand()) {
+    // Nearly every line is longer than any command or begins as none does: those need no scan.
+    if (line.empty() || line.size() > LongestCommand() || !kCommandStarts[static_cast<unsigned char>(line.front())]) {
         return Command::None;
     }
     for (const CommandLine& entry : kCommands) {
@@ -121,7 +138,8 @@ bool IsExitLine(std::string_view line)
 void RemoveUnderscores(std::string& line)
 {
     if (line.size() > 1) {
-        line.erase(std::remove(line.begin() + 1, line.end(), '_'), line.end());
+        const auto kept = std::remove(line.begin() + 1, line.end(), '_');
+        line.resize(static_cast<std::size_t>(kept - line.begin()));
     }
 }
 

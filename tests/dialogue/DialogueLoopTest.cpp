@@ -263,6 +263,17 @@ TEST_F(Dialogue, AnswerDisplayPutsItsHintOnTheNextRow)
     EXPECT_EQ(ScreenForeground(21, 1), 15);
 }
 
+TEST_F(Dialogue, AnswerCommandInEverySpellingAndCase)
+{
+    for (const char* command : {"X", "r", "A", "ans", "Answer", "result"}) {
+        Restart();
+        state.rawAnswerText = "99.779328 KiloMetres PER Hour";
+        Run(std::string(command) + "\n");
+        SCOPED_TRACE(command);
+        ExpectRows(20, {"            99.779328 KiloMetres PER Hour"});
+    }
+}
+
 TEST_F(Dialogue, PreviousToDisplayAtConvertTo)
 {
     state.previousTo = "KiloMetres PER Hour";
