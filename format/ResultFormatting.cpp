@@ -31,6 +31,7 @@ struct ResultParts {
     bool exponentForm = false;
 };
 
+// A copy of a piece of a number text, which always fits in the room.
 NumberChars CharsOf(std::string_view text)
 {
     NumberChars chars;
