@@ -37,14 +37,6 @@ void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context)
     }
 }
 
-void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text)
-{
-    ScreenRow& cells = ScreenRowAt(screen, row);
-    const auto first = static_cast<std::size_t>(column - 1);
-    std::memcpy(cells.characters.data() + first, text.data(), text.size());
-    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), text.size());
-}
-
 void ScreenBlankRun(Screen& screen, int row, int column, int count)
 {
     ScreenRow& cells = ScreenRowAt(screen, row);
@@ -54,7 +46,7 @@ void ScreenBlankRun(Screen& screen, int row, int column, int count)
     std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), length);
 }
 
-void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
+void ScreenPutTextAcrossRows(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
 {
     // Written a row's run at a time: the rest of the text or the room left in the row.
     while (!text.empty()) {

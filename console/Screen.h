@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kalvor {
@@ -125,15 +126,33 @@ void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context);
 
 // A text into a row from a column on, in the current colours; it must fit
 // into the row. The cursor stays where it is.
-void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text);
+inline void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text)
+{
+    ScreenRow& cells = ScreenRowAt(screen, row);
+    const auto first = static_cast<std::size_t>(column - 1);
+    std::memcpy(cells.characters.data() + first, text.data(), text.size());
+    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), text.size());
+}
 
 // The same with `count` blanks.
 void ScreenBlankRun(Screen& screen, int row, int column, int count);
 
+// ScreenPutText for a text that reaches column 80 or meets a pending line break.
+void ScreenPutTextAcrossRows(Screen& screen, std::string_view text, RowLeftSink sink, void* context);
+
 // The characters of a text at the cursor in the current colours, as if one
 // after another: each first makes a pending line break, and one written in
 // column 80 leaves a line break pending.
-void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context);
+inline void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
+{
+    // Most texts fit into the rest of the row, short of its last column: one run, at the caller.
+    if (!screen.pendingLineBreak && text.size() < static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1)) {
+        ScreenWriteRun(screen, screen.cursorRow, screen.cursorColumn, text);
+        screen.cursorColumn += static_cast<int>(text.size());
+        return;
+    }
+    ScreenPutTextAcrossRows(screen, text, sink, context);
+}
 
 // Rows 1 to 24 blank in the current colours, cursor to (1, 1); row 25 keeps its text.
 void ScreenClearScrollingArea(Screen& screen, RowLeftSink sink, void* context);
