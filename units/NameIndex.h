@@ -14,12 +14,23 @@ struct NameIndexEntry {
     int row = 0;
 };
 
+inline constexpr int kNoRow = -1;
+
 // Names in upper case, each kept once, found through an open-addressed
 // hash table of their numbers: the slot count is a power of two at least
-// twice the names, and an empty slot holds -1.
+// twice the names. A word is folded, hashed and compared eight letters (one
+// chunk, padded with zero bytes) at a time.
 struct NameIndex {
-    std::vector<NameIndexEntry> names;
-    std::vector<std::int32_t> slots;
+    // A kept name's first chunk, its row (kNoRow: an empty slot), its length
+    // and where its further chunks start in moreChunks.
+    struct Slot {
+        std::uint64_t firstChunk = 0;
+        std::int32_t row = kNoRow;
+        std::uint32_t length = 0;
+        std::uint32_t moreChunksAt = 0;
+    };
+    std::vector<Slot> slots;
+    std::vector<std::uint64_t> moreChunks;
     // Bit n of lengths[c]: a name of n letters begins with c (bit 63: 63 or
     // more), so most words that name nothing are turned away unhashed.
     std::array<std::uint64_t, 256> lengths{};
@@ -27,8 +38,6 @@ struct NameIndex {
 
 // Indexes the names; of equal names (ignoring case) the first one's row is kept.
 NameIndex IndexNames(const std::vector<NameIndexEntry>& entries);
-
-inline constexpr int kNoRow = -1;
 
 // The row kept for the name that equals the whole word, ignoring case, or
 // kNoRow. A plain int: GCC returns an optional through memory, and reading

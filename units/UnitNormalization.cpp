@@ -149,4 +149,18 @@ void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
     ApplyAlias(unitToken, pluralEnding, wordFormFixed, isCurrency);
 }
 
+bool NormalizationKeeps(std::string_view name)
+{
+    if (AmbiguousWordFor(name) != nullptr) {
+        return false;
+    }
+    // Flags that no rule would write, so that any write shows.
+    std::string word(name);
+    std::string pluralEnding = "?";
+    std::int16_t wordFormFixed = -1;
+    std::int16_t isCurrency = -1;
+    NormalizeUnitName(word, pluralEnding, wordFormFixed, isCurrency);
+    return word == name && pluralEnding == "?" && wordFormFixed == -1 && isCurrency == -1;
+}
+
 } // namespace kalvor

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kalvor {
 
@@ -10,5 +11,11 @@ namespace kalvor {
 // forms and aliases.
 void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
                        std::int16_t& wordFormFixed, std::int16_t& isCurrency);
+
+// Whether NormalizeUnitName leaves the name as it is and writes none of the
+// word flags; a word that asks which unit it means never counts. The rules
+// read a word without regard to case: the name typed in any case comes out
+// the same name, flags untouched.
+bool NormalizationKeeps(std::string_view name);
 
 } // namespace kalvor

@@ -1,6 +1,7 @@
 #include "units/UnitParser.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,7 @@ void ReadPowerTerm(DialogueState& state, std::string& word)
     if (caret == std::string::npos) {
         return;
     }
-    state.powerText = word.substr(caret);
+    state.powerText.assign(word, caret);
     state.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
     if (state.power == 0) {
         ConsoleWriteLine("Power error in term `" + word + "'");
@@ -125,8 +126,13 @@ void ResolveWord(DialogueState& state, double typedNumber)
     while (true) {
         MarkPlural(state, typedNumber);
         ApplyWordForms(state, word);
-        NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency);
-        if (const auto row = LookupUnit(word)) {
+        // A table name that normalizes to itself is looked up as typed.
+        std::optional<int> row = LookupUnit(word);
+        if (!row || !tables.units[static_cast<std::size_t>(*row)].keptByNormalization) {
+            NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency);
+            row = LookupUnit(word);
+        }
+        if (row) {
             WordUnitSpecifier(state, *row, typedNumber);
             ApplyUnitSpecifier(state, *row, state.prefixProduct, state.power * state.perSign * state.side);
             state.powerText.clear();
@@ -137,10 +143,10 @@ void ResolveWord(DialogueState& state, double typedNumber)
             ReportUndefinedUnit(word, state.inputLine);
             EndCycleAfterMessage(state);
         }
-        const PrefixRow& row = tables.prefixes[static_cast<std::size_t>(*prefix)];
-        state.prefixProduct *= row.value;
-        word.erase(0, std::min(word.size(), static_cast<std::size_t>(row.length)));
-        state.prefixText = row.name;
+        const PrefixRow& prefixRow = tables.prefixes[static_cast<std::size_t>(*prefix)];
+        state.prefixProduct *= prefixRow.value;
+        word.erase(0, std::min(word.size(), static_cast<std::size_t>(prefixRow.length)));
+        state.prefixText = prefixRow.name;
         ExpandPrefixName(state.prefixText);
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/UnitStreamText.h"
+#include "units/UnitNormalization.h"
 #include "units/UnitWordText.h"
 
 namespace kalvor {
@@ -156,7 +157,9 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
     }
     std::vector<NameIndexEntry> names;
     for (int u = 0; u <= tables.highestUnit; ++u) {
-        names.push_back({tables.units[u].name, u});
+        UnitRow& row = tables.units[u];
+        row.keptByNormalization = NormalizationKeeps(row.name);
+        names.push_back({row.name, u});
     }
     tables.unitNames = IndexNames(names);
     for (int k = 0; k <= tables.highestPrefix; ++k) {

@@ -25,6 +25,7 @@ struct UnitRow {
     std::string name;
     double factor = 0;
     DimensionVector exponents{};
+    bool keptByNormalization = false; // the name normalizes to itself
 };
 
 } // namespace kalvor

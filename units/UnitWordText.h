@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace kalvor {
@@ -10,15 +9,6 @@ namespace kalvor {
 inline char UpperLetter(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-inline std::string UpperText(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        c = UpperLetter(c);
-    }
-    return upper;
 }
 
 inline bool SameIgnoringCase(std::string_view a, std::string_view b)

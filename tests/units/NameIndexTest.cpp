@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "units/NameIndex.h"
@@ -25,6 +26,38 @@ TEST(NameIndex, FindsWholeNamesInAnyCaseAndKeepsTheFirstOfEqualNames)
         {"METRES", kNoRow},
         {"ILE", kNoRow},
         {"", kNoRow},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindName(index, c.word), c.row) << c.word;
+    }
+}
+
+TEST(NameIndex, FoldsOnlyAToZAndComparesEveryLetterOfLongNames)
+{
+    // Names of 8, 9, 16 and 17 letters end on and just past the eight-letter
+    // steps in which words are read; the last letter alone tells them apart.
+    const NameIndex index = IndexNames({{"ABCDEFGH", 1}, {"ABCDEFGHI", 2}, {"ABCDEFGHIJKLMNOP", 3},
+                                        {"ABCDEFGHIJKLMNOPQ", 4}, {"@[\x81", 5}, {"AB\xC1", 6}});
+    struct Case {
+        std::string_view word;
+        int row;
+    };
+    const Case cases[] = {
+        {"abcdefgh", 1},
+        {"abcdefgX", kNoRow},
+        {"ABCDEFGHi", 2},
+        {"ABCDEFGHJ", kNoRow},
+        {"abcdefghijklmnop", 3},
+        {"abcdefghijklmnoq", kNoRow},
+        {"abcdefghijklmnopq", 4},
+        {"ABCDEFGHIJKLMNOPR", kNoRow},
+        {std::string_view("ABCDEFGHIJKLMNOPQ\0", 18), kNoRow},
+        // Next to a and z, and past 0x80, nothing folds.
+        {"@[\x81", 5},
+        {"`{\x81", kNoRow},
+        {"@[\xA1", kNoRow},
+        {"ab\xC1", 6},
+        {"ab\xE1", kNoRow},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindName(index, c.word), c.row) << c.word;

@@ -6,6 +6,8 @@
 #include "console/TestBackend.h"
 #include "support/ConsoleFixture.h"
 #include "units/UnitNormalization.h"
+#include "units/UnitTables.h"
+#include "units/UnitWordText.h"
 
 namespace kalvor {
 namespace {
@@ -127,6 +129,60 @@ INSTANTIATE_TEST_SUITE_P(KeptNames, Normalization, ::testing::Values(
     NormalizationCase{"CHAINRAMDEN", "Ramden'sChain"},
     NormalizationCase{"LBF", "PoundForce"},
     NormalizationCase{"PASEC", "PascalSecond"}));
+
+std::string WithCase(std::string text, char from, char to)
+{
+    for (char& c : text) {
+        if (c >= from && c <= from + 25) {
+            c = static_cast<char>(c - from + to);
+        }
+    }
+    return text;
+}
+
+// The parser skips the normalization for a name marked as kept, in whatever
+// case it was typed: that is only sound when every case of the name comes
+// out the same name with no flag written.
+TEST(NormalizationKeeps, AKeptNameComesOutItselfInAnyCaseWithNoFlagWritten)
+{
+    LoadUnitTables(1.344);
+    int kept = 0;
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        const UnitRow& row = Tables().units[static_cast<std::size_t>(u)];
+        if (!row.keptByNormalization) {
+            continue;
+        }
+        ++kept;
+        for (const std::string& typed : {row.name, WithCase(row.name, 'a', 'A'), WithCase(row.name, 'A', 'a')}) {
+            const Normalized result = Normalize(typed);
+            EXPECT_TRUE(SameIgnoringCase(result.word, row.name)) << typed << " became " << result.word;
+            EXPECT_EQ(result.pluralEnding, "x") << typed;
+            EXPECT_EQ(result.wordFormFixed, 0) << typed;
+            EXPECT_EQ(result.isCurrency, 0) << typed;
+        }
+    }
+    EXPECT_GT(kept, 200);
+}
+
+TEST(NormalizationKeeps, NamesThatARuleRewritesOrThatSetAFlagAreNotKept)
+{
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Mile", true},
+        {"Pint", false},      // sent on to CanPint
+        {"Stokes", false},    // the plural ending is emptied
+        {"CanDollar", false}, // marked as a currency
+        {"GAMMA", false},     // asks which unit it means
+        {"FARADAY", false},
+        {"Feet", false},      // written out as Ft
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NormalizationKeeps(c.name), c.kept) << c.name;
+    }
+}
 
 class NormalizationQuestion : public ConsoleFixture {};
 
