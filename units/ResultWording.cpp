@@ -70,9 +70,11 @@ bool EndsInSibilant(std::string_view name)
     return EndsIgnoringCase(name, "S") || EndsIgnoringCase(name, "X") || EndsIgnoringCase(name, "Z");
 }
 
-void ChooseWordForm(DialogueState& state, double number)
+// The unit word of the table name as worded: the name itself, a written form
+// or, for the Feet forms, unitWord as built here.
+std::string_view ChooseWordForm(DialogueState& state, std::string_view name, double number)
 {
-    std::string& word = state.unitWord;
+    std::string_view word = name;
     const auto fix = [&](std::string_view written) {
         word = written;
         state.wordFormFixed = 1;
@@ -83,7 +85,8 @@ void ChooseWordForm(DialogueState& state, double number)
         state.pluralEnding.clear();
     } else if ((SameIgnoringCase(word, "BoardFt") || SameIgnoringCase(word, "CubicFt")
                 || SameIgnoringCase(word, "SquareFt")) && state.pluralMark == "s") {
-        fix(word.substr(0, word.size() - 2) + "Feet");
+        state.unitWord.assign(word.substr(0, word.size() - 2)).append("Feet");
+        fix(state.unitWord);
         state.pluralMark.clear();
         state.pluralEnding.clear();
     } else if (SameIgnoringCase(word, "Ft")) {
@@ -118,12 +121,13 @@ void ChooseWordForm(DialogueState& state, double number)
         fix("Siemens");
         state.pluralEnding.clear();
     }
+    return word;
 }
 
 // The specifier as worded: prefix, unit word, the given ending and the power term.
-void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view ending)
+void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view word, std::string_view ending)
 {
-    text.append(state.prefixText).append(state.unitWord).append(ending).append(state.powerText);
+    text.append(state.prefixText).append(word).append(ending).append(state.powerText);
 }
 
 } // namespace
@@ -141,12 +145,11 @@ void ExpandPrefixName(std::string& prefixText)
 void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 {
     const std::string& name = Tables().units[static_cast<std::size_t>(row)].name;
-    state.unitWord = name;
     if (!(typedNumber > 1)) {
         state.pluralMark.clear();
         state.pluralEnding.clear();
     }
-    ChooseWordForm(state, typedNumber);
+    const std::string_view word = ChooseWordForm(state, name, typedNumber);
     if (EndsInSibilant(name)) {
         // Its final letter is its own: no plural s, and none to take away.
         state.pluralMark.clear();
@@ -162,20 +165,20 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
     if (state.side > 0) {
         if (state.perSign > 0) {
             state.whatWording.clear();
-            AppendSpecifier(state.whatWording, state, state.pluralMark);
+            AppendSpecifier(state.whatWording, state, word, state.pluralMark);
             state.sourceUnitText = state.whatWording;
         } else {
             state.sourceUnitText.assign(state.whatWording).append(" PER ");
-            AppendSpecifier(state.sourceUnitText, state, "");
+            AppendSpecifier(state.sourceUnitText, state, word, "");
         }
         state.previousWhat.assign(state.numberText).append(state.sourceUnitText);
     } else if (state.perSign > 0) {
         state.previousTo.clear();
-        AppendSpecifier(state.previousTo, state, state.pluralEnding);
+        AppendSpecifier(state.previousTo, state, word, state.pluralEnding);
         state.toNumeratorWording = state.previousTo;
     } else {
         state.previousTo.assign(state.toNumeratorWording).append(" PER ");
-        AppendSpecifier(state.previousTo, state, "");
+        AppendSpecifier(state.previousTo, state, word, "");
     }
 
     state.prefixText.clear();
