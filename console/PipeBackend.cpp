@@ -14,7 +14,7 @@ namespace kalvor {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kInputBufferSize = 64 * 1024;
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
 
 // A key that is a typed character as it stands: no line end, no control, and
@@ -27,7 +27,8 @@ bool IsPlainTypedByte(char byte)
 } // namespace
 
 PipeBackend::PipeBackend(int inputFd, int outputFd)
-    : inputFd_(inputFd), outputFd_(outputFd), output_(kOutputBufferSize)
+    : inputFd_(inputFd), outputFd_(outputFd), input_(new char[kInputBufferSize]),
+      output_(new char[kOutputBufferSize])
 {
 }
 
@@ -38,18 +39,18 @@ PipeBackend::~PipeBackend()
 
 bool PipeBackend::Buffer(std::size_t count)
 {
-    while (input_.size() - inputNext_ < count && !inputEnded_) {
-        input_.erase(0, inputNext_);
+    while (inputEnd_ - inputNext_ < count && !inputEnded_) {
+        std::copy(input_.get() + inputNext_, input_.get() + inputEnd_, input_.get());
+        inputEnd_ -= inputNext_;
         inputNext_ = 0;
-        const std::size_t kept = input_.size();
-        input_.resize(kept + kReadChunk);
-        const ssize_t got = read(inputFd_, input_.data() + kept, kReadChunk);
-        input_.resize(kept + (got > 0 ? static_cast<std::size_t>(got) : 0));
-        if (got == 0 || (got < 0 && errno != EINTR)) {
+        const ssize_t got = read(inputFd_, input_.get() + inputEnd_, kInputBufferSize - inputEnd_);
+        if (got > 0) {
+            inputEnd_ += static_cast<std::size_t>(got);
+        } else if (got == 0 || errno != EINTR) {
             inputEnded_ = true;
         }
     }
-    return input_.size() - inputNext_ >= count;
+    return inputEnd_ - inputNext_ >= count;
 }
 
 std::string PipeBackend::WaitKey(const Screen&)
@@ -59,7 +60,7 @@ std::string PipeBackend::WaitKey(const Screen&)
     }
     const int length = Utf8SequenceLength(static_cast<std::uint8_t>(input_[inputNext_]));
     if (length > 0 && Buffer(static_cast<std::size_t>(length))) {
-        const std::string_view sequence(input_.data() + inputNext_, static_cast<std::size_t>(length));
+        const std::string_view sequence(input_.get() + inputNext_, static_cast<std::size_t>(length));
         if (const auto code = Cp437FromUtf8Sequence(sequence)) {
             inputNext_ += static_cast<std::size_t>(length);
             return std::string(1, static_cast<char>(*code));
@@ -78,14 +79,14 @@ std::string PipeBackend::WaitKey(const Screen&)
 std::string_view PipeBackend::TakeTypedRun(std::size_t most)
 {
     const std::size_t first = inputNext_;
-    const std::size_t stop = first + std::min(most, input_.size() - first);
-    while (inputNext_ + kWordBytes <= stop && AllPlainAscii(LoadWord(input_.data() + inputNext_))) {
+    const std::size_t stop = first + std::min(most, inputEnd_ - first);
+    while (inputNext_ + kWordBytes <= stop && AllPlainAscii(LoadWord(input_.get() + inputNext_))) {
         inputNext_ += kWordBytes;
     }
     while (inputNext_ < stop && IsPlainTypedByte(input_[inputNext_])) {
         ++inputNext_;
     }
-    return std::string_view(input_.data() + first, inputNext_ - first);
+    return std::string_view(input_.get() + first, inputNext_ - first);
 }
 
 void PipeBackend::DropRestOfLine()
@@ -97,12 +98,12 @@ void PipeBackend::DropRestOfLine()
 
 void PipeBackend::AddLine(const ScreenRow& row)
 {
-    if (output_.size() - outputUsed_ < kRowUtf8Room + 1) {
+    if (kOutputBufferSize - outputUsed_ < kRowUtf8Room + 1) {
         Flush();
     }
-    char* end = WriteRowUtf8(row, output_.data() + outputUsed_);
+    char* end = WriteRowUtf8(row, output_.get() + outputUsed_);
     *end++ = '\n';
-    outputUsed_ = static_cast<std::size_t>(end - output_.data());
+    outputUsed_ = static_cast<std::size_t>(end - output_.get());
 }
 
 void PipeBackend::RowLeft(const ScreenRow& row)
@@ -122,7 +123,7 @@ void PipeBackend::Flush()
 {
     std::size_t done = 0;
     while (done < outputUsed_ && !outputBroken_) {
-        const ssize_t wrote = write(outputFd_, output_.data() + done, outputUsed_ - done);
+        const ssize_t wrote = write(outputFd_, output_.get() + done, outputUsed_ - done);
         if (wrote > 0) {
             done += static_cast<std::size_t>(wrote);
         } else if (wrote < 0 && errno != EINTR) {

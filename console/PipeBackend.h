@@ -2,7 +2,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 #include "console/ConsoleBackend.h"
 
@@ -34,12 +34,15 @@ private:
     void AddLine(const ScreenRow& row);
     void Flush();
 
+    // The buffers are left uninitialised: a short session then touches only
+    // the pages it fills.
     int inputFd_;
     int outputFd_;
-    std::string input_;
+    std::unique_ptr<char[]> input_; // unread keys from inputNext_ to inputEnd_
     std::size_t inputNext_ = 0;
+    std::size_t inputEnd_ = 0;
     bool inputEnded_ = false;
-    std::vector<char> output_; // the transcript not yet written, in its first outputUsed_ bytes
+    std::unique_ptr<char[]> output_; // the transcript not yet written, in its first outputUsed_ bytes
     std::size_t outputUsed_ = 0;
     bool outputBroken_ = false;
 };
