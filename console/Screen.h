@@ -128,6 +128,9 @@ void ScreenLineBreak(Screen& screen, RowLeftSink sink, void* context);
 // into the row. The cursor stays where it is.
 inline void ScreenWriteRun(Screen& screen, int row, int column, std::string_view text)
 {
+    if (text.empty()) {
+        return; // an empty view may hold no pointer at all, which memcpy must not get
+    }
     ScreenRow& cells = ScreenRowAt(screen, row);
     const auto first = static_cast<std::size_t>(column - 1);
     std::memcpy(cells.characters.data() + first, text.data(), text.size());

@@ -23,6 +23,19 @@ TEST_F(ScreenWrite, EightyCharacterStatusTextLeavesCursorPendingOnRow25)
     EXPECT_TRUE(backend.DepartedRows().empty());
 }
 
+TEST_F(ScreenWrite, EmptyTextsWriteNothing)
+{
+    ConsoleLocate(4, 7);
+    ConsoleWrite(std::string_view{});
+    ConsoleWrite("");
+    EXPECT_EQ(ConsoleRow(), 4);
+    EXPECT_EQ(ConsoleColumn(), 7);
+    ConsoleWriteLine();
+    EXPECT_EQ(ConsoleRow(), 5);
+    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(ScreenRowText(4), "");
+}
+
 TEST_F(ScreenWrite, NextWriteMakesThePendingLineBreak)
 {
     ConsoleLocate(5, 1);
