@@ -117,18 +117,16 @@ void WriteLastDigits(char* end, int count, std::uint32_t value)
     }
 }
 
-// Exactly count digits of a value below 10^count, in two halves of 32 bits
-// whose divisions do not wait for each other.
+// Exactly count digits of a value below 10^count, in parts of at most eight
+// digits, each of which fits in 32 bits.
 void WriteFixedDigits(char* out, int count, std::uint64_t value)
 {
-    constexpr int kHalfDigits = 8;
-    constexpr std::uint64_t kHalf = 100000000;
-    if (count > kHalfDigits) {
-        WriteLastDigits(out + count, kHalfDigits, static_cast<std::uint32_t>(value % kHalf));
-        WriteLastDigits(out + count - kHalfDigits, count - kHalfDigits, static_cast<std::uint32_t>(value / kHalf));
-    } else {
-        WriteLastDigits(out + count, count, static_cast<std::uint32_t>(value));
+    constexpr int kPartDigits = 8;
+    constexpr std::uint64_t kPart = 100000000;
+    for (; count > kPartDigits; count -= kPartDigits, value /= kPart) {
+        WriteLastDigits(out + count, kPartDigits, static_cast<std::uint32_t>(value % kPart));
     }
+    WriteLastDigits(out + count, count, static_cast<std::uint32_t>(value));
 }
 
 // The digits by exact integer arithmetic, where the value's decimal places

@@ -34,6 +34,7 @@ TEST(SignificantDigits, RoundHalfAwayOnTheExactExpansion)
         {999.95, 4, "1000", 3},       // 999.950000000000045...
         {1e-300, 3, "100", -300},
         {100000000000000.5, 15, "100000000000001", 14},
+        {5.5, 18, "550000000000000000", 0},       // ten leading digits above 2^32
     };
     for (const Case& c : cases) {
         const SignificantDigits rounded = RoundToSignificantDigits(c.value, c.count);
@@ -86,7 +87,7 @@ TEST(SignificantDigits, AgreeWithTheExactExpansionForAnyValue)
             if (!std::isfinite(value) || value == 0) {
                 continue;
             }
-            for (int count : {7, 15}) {
+            for (int count : {7, 15, 18}) {
                 const SignificantDigits expected = ExactlyRounded(value, count);
                 const SignificantDigits rounded = RoundToSignificantDigits(value, count);
                 ASSERT_EQ(rounded.digits, expected.digits) << value << " to " << count;
