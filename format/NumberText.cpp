@@ -197,8 +197,9 @@ GatheredDecimal GatherDecimal(KeptReader& reader)
         for (; at < text.size() && IsDigit(text[at]); ++at) {
             digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
             // Leading zeros add no digit, only their place after the point.
-            // Beyond the gathered digits the integer wraps, but no longer fits.
-            digitCount += digits != 0 ? 1 : 0;
+            // Beyond the gathered digits the integer wraps, even to 0, but
+            // every digit from the first non-zero one still counts.
+            digitCount += digitCount != 0 || digits != 0 ? 1 : 0;
         }
         const int runLength = static_cast<int>(at - runStart);
         seenDigit = seenDigit || runLength != 0;
