@@ -34,10 +34,10 @@ private:
     void AddLine(const ScreenRow& row);
     void Flush();
 
-    // The buffers are left uninitialised: a short session then touches only
-    // the pages it fills.
     int inputFd_;
     int outputFd_;
+    // The buffers are left uninitialised: a short session then touches only
+    // the pages it fills.
     std::unique_ptr<char[]> input_; // unread keys from inputNext_ to inputEnd_
     std::size_t inputNext_ = 0;
     std::size_t inputEnd_ = 0;
