@@ -11,7 +11,7 @@ timer=${2:-$(dirname "$kalvor")/kalvor_runtimer}
 conversions=${CONVERSIONS:-10000}
 rounds=${ROUNDS:-5}
 startup_runs=${STARTUP_RUNS:-21}
-session_runs=${SESSION_RUNS:-3}
+session_runs=${SESSION_RUNS:-7}
 
 if ! command -v units > /dev/null; then
   apt-get install -y units > /dev/null 2>&1 ||
