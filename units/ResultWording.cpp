@@ -277,7 +277,7 @@ void FinishToWording(DialogueState& state)
     // The TO line was typed on the row above the cursor; the result goes there.
     const int row = std::max(1, ConsoleRow() - 1);
     ConsoleLocate(row, 1, true, kBlockCursor);
-    static const std::string blankRow(80, ' ');
+    static const std::string blankRow(kScreenColumns, ' ');
     ConsoleWrite(blankRow);
     ConsoleLocate(row, 1);
 
