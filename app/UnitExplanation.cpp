@@ -105,7 +105,7 @@ std::string PassText(const LookupPass& pass)
     if (pass.normalized && pass.formed != pass.name) {
         text += pass.formed + " -> ";
     }
-    text += pass.name;
+    text += pass.name.empty() ? "(empty)" : pass.name;
     if (pass.normalization.asked != nullptr) {
         text += QuestionText(*pass.normalization.asked);
     } else if (const UnitAlias* alias = pass.normalization.alias) {
@@ -237,7 +237,8 @@ std::vector<std::string> ExplanationLines(std::string_view specification, bool& 
     }
     const WordTrace& failed = words.back();
     lines.push_back(failed.message);
-    if (!failed.passes.empty()) {
+    // Nothing is near a power term without its unit, nor a bad power term.
+    if (!failed.passes.empty() && !UnitPart(failed).empty()) {
         const std::vector<std::string> nearest = NearestSpellings(UnitPart(failed), SuggestionCandidates());
         if (!nearest.empty()) {
             std::string text = "did you mean: ";

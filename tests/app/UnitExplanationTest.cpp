@@ -64,6 +64,16 @@ TEST_F(ExplanationLinesTest, WordsOfUnderscoresOnlyAreNoWordsAndTheOthersStayAsT
     EXPECT_EQ(lines[3], "dimensions: DISTANCE PER TIME");
 }
 
+TEST_F(ExplanationLinesTest, APowerTermWithoutItsUnitHasNoSuggestions)
+{
+    // Every one-letter name would be within reach of the empty unit part.
+    bool resolved = true;
+    const std::vector<std::string> lines = ExplanationLines("^2 M", resolved);
+    EXPECT_FALSE(resolved);
+    EXPECT_EQ(lines, (std::vector<std::string>{"^2: name (empty); undefined",
+                                               "Undefined prefix OR unit within last input ` ... ? M? ...'"}));
+}
+
 TEST_F(ExplanationLinesTest, AnOverflowEndsTheExplanationAtItsWord)
 {
     // The second word takes the DISTANCE exponent past 16 bits.
