@@ -2,16 +2,18 @@
 
 #include <string_view>
 
+#include "app/UnitExplanation.h"
+
 namespace kalvor {
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: kalvor [--help | --version]\n"
+    "Usage: kalvor [--help | --version | --explain SPEC]\n"
     "\n"
     "KALVOR is an interactive unit converter for an 80x25 colour text console.\n"
-    "It takes no other arguments: the exchange rate, the quantities and the\n"
-    "target units are all asked in the dialogue.\n"
+    "It takes no other arguments than those below: the exchange rate, the\n"
+    "quantities and the target units are all asked in the dialogue.\n"
     "\n"
     "When standard input and standard output are both terminals, the program\n"
     "draws its screen there and reads keys. Otherwise it runs in pipe mode:\n"
@@ -21,7 +23,9 @@ constexpr std::string_view kUsage =
     "is written to standard output.\n"
     "\n"
     "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "  --explain SPEC  show how each word of a unit specification is read, and exit\n"
+    "             (example: kalvor --explain 'KILOMETRES PER HOUR')\n";
 
 bool IsAnsweredHere(std::string_view argument)
 {
@@ -44,6 +48,13 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv,
     if (argc == 2 && first == "--version") {
         std::fprintf(out, "kalvor %s\n", KALVOR_VERSION);
         return 0;
+    }
+    if (first == "--explain") {
+        if (argc != 3) {
+            std::fputs("kalvor: --explain takes one unit specification, quoted; try `kalvor --help'.\n", err);
+            return 2;
+        }
+        return ExplainUnitSpecification(argv[2], out);
     }
     // Name the first argument that is not one of the two, or the second one
     // when two are given together.

@@ -12,18 +12,41 @@ namespace kalvor {
 namespace {
 
 // A dimension name with its power, then a blank; the power 1 is not written.
-// Each piece is a write of its own, so a piece that does not fit starts the next row.
-void WriteDimensionTerm(const std::string& name, int exponent)
+void AddDimensionTerm(std::vector<std::string>& pieces, const std::string& name, int exponent)
 {
-    ConsoleWrite(name);
+    pieces.push_back(name);
     if (exponent > 1) {
-        ConsoleWrite("^");
-        ConsoleWrite(std::to_string(exponent));
+        pieces.emplace_back("^");
+        pieces.push_back(std::to_string(exponent));
     }
-    ConsoleWrite(" ");
+    pieces.emplace_back(" ");
 }
 
 } // namespace
+
+std::vector<std::string> DimensionLinePieces(const DimensionVector& vector)
+{
+    const UnitTables& tables = Tables();
+    const auto exponent = [&](int d) { return int{vector[static_cast<std::size_t>(d)]}; };
+    const auto name = [&](int d) -> const std::string& { return tables.dimensionNames[static_cast<std::size_t>(d)]; };
+    std::vector<std::string> pieces;
+    bool anyNegative = false;
+    for (int d = 0; d <= tables.highestDimension; ++d) {
+        if (exponent(d) > 0) {
+            AddDimensionTerm(pieces, name(d), exponent(d));
+        }
+        anyNegative = anyNegative || exponent(d) < 0;
+    }
+    if (anyNegative) {
+        pieces.emplace_back("PER ");
+        for (int d = 0; d <= tables.highestDimension; ++d) {
+            if (exponent(d) < 0) {
+                AddDimensionTerm(pieces, name(d), -exponent(d));
+            }
+        }
+    }
+    return pieces;
+}
 
 void QueryDimensions(DialogueState& state)
 {
@@ -38,23 +61,9 @@ void QueryDimensions(DialogueState& state)
     ConsoleLocate(typedRow, std::nullopt, true, kBlockCursor);
     ConsoleWriteLine(state.previousWhat);
 
-    const UnitTables& tables = Tables();
-    const auto exponent = [&](int d) { return int{state.accumulatedVector[static_cast<std::size_t>(d)]}; };
-    const auto name = [&](int d) -> const std::string& { return tables.dimensionNames[static_cast<std::size_t>(d)]; };
-    bool anyNegative = false;
-    for (int d = 0; d <= tables.highestDimension; ++d) {
-        if (exponent(d) > 0) {
-            WriteDimensionTerm(name(d), exponent(d));
-        }
-        anyNegative = anyNegative || exponent(d) < 0;
-    }
-    if (anyNegative) {
-        ConsoleWrite("PER ");
-        for (int d = 0; d <= tables.highestDimension; ++d) {
-            if (exponent(d) < 0) {
-                WriteDimensionTerm(name(d), -exponent(d));
-            }
-        }
+    // Each piece is a write of its own, so a piece that does not fit starts the next row.
+    for (const std::string& piece : DimensionLinePieces(state.accumulatedVector)) {
+        ConsoleWrite(piece);
     }
     ConsoleLineBreak();
 

@@ -15,8 +15,6 @@ namespace kalvor {
 
 namespace {
 
-constexpr double kDefaultExchangeRate = 1.344;
-
 // The answer field starts here, after the 58-character question.
 constexpr int kAnswerColumn = 59;
 

@@ -4,6 +4,9 @@
 
 namespace kalvor {
 
+// The rate that Enter at the question gives: Canadian dollars per US dollar.
+inline constexpr double kDefaultExchangeRate = 1.344;
+
 // The exchange-rate question at start (cursor in column 1 of row 15). Sets
 // state.exchangeRate, or ends the program on "/" or "\".
 void AskExchangeRate(DialogueState& state);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/DialogueState.h"
 
@@ -19,6 +21,11 @@ bool ShowUnitCatalog(DialogueState& state);
 
 // The abbreviated and alternative spellings, page 1 to 3.
 void ShowPseudoUnitsPage(int page);
+
+// The spellings those pages list, in page order, without the notes in
+// brackets and the end marker: "ATM (atmosphere)" gives ATM, and
+// "US USA U.S.A. (Us)" gives US, USA and U.S.A.
+std::vector<std::string> ListedSpellings();
 
 // The metric prefixes, generated from the prefix table, and their table.
 void ShowPrefixPage();

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/Cp437.h"
@@ -65,6 +66,26 @@ std::span<const std::string_view> PageEntries(int page)
 }
 
 } // namespace
+
+std::vector<std::string> ListedSpellings()
+{
+    constexpr std::string_view kEndMarker = "■";
+    std::vector<std::string> spellings;
+    for (int page = 1; page <= 3; ++page) {
+        for (std::string_view entry : PageEntries(page)) {
+            entry = entry.substr(0, entry.find('('));
+            while (!entry.empty()) {
+                const std::size_t blank = entry.find(' ');
+                const std::string_view word = entry.substr(0, blank);
+                if (!word.empty() && word != kEndMarker) {
+                    spellings.emplace_back(word);
+                }
+                entry = blank == std::string_view::npos ? std::string_view() : entry.substr(blank + 1);
+            }
+        }
+    }
+    return spellings;
+}
 
 void ShowPseudoUnitsPage(int page)
 {

@@ -29,13 +29,18 @@ std::optional<int> LookupPrefix(std::string_view word)
     return std::nullopt;
 }
 
-void ReportUndefinedUnit(std::string_view word, std::string_view rest)
+std::string UndefinedUnitMessage(std::string_view word, std::string_view rest)
 {
     std::string message = "Undefined prefix OR unit within last input ` ... ?";
     message.append(word);
     message.append(rest);
     message.append("? ...'");
-    ConsoleWriteLine(message);
+    return message;
+}
+
+void ReportUndefinedUnit(std::string_view word, std::string_view rest)
+{
+    ConsoleWriteLine(UndefinedUnitMessage(word, rest));
 }
 
 } // namespace kalvor

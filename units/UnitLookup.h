@@ -19,8 +19,11 @@ inline std::optional<int> LookupUnit(std::string_view word)
 // The index of the first prefix row whose name begins the word, ignoring case.
 std::optional<int> LookupPrefix(std::string_view word);
 
-// Prints the undefined prefix or unit message for the working word and the
-// rest of the specification not yet read.
+// The undefined prefix or unit message for the working word and the rest of
+// the specification not yet read.
+std::string UndefinedUnitMessage(std::string_view word, std::string_view rest);
+
+// Prints that message.
 void ReportUndefinedUnit(std::string_view word, std::string_view rest);
 
 } // namespace kalvor

@@ -134,9 +134,13 @@ void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& word
 } // namespace
 
 void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
-                       std::int16_t& wordFormFixed, std::int16_t& isCurrency)
+                       std::int16_t& wordFormFixed, std::int16_t& isCurrency,
+                       NormalizationTrace* trace)
 {
     if (const AmbiguousWord* ambiguous = AmbiguousWordFor(unitToken)) {
+        if (trace != nullptr) {
+            trace->asked = ambiguous;
+        }
         AskWhichUnit(*ambiguous, unitToken);
         return;
     }
@@ -145,6 +149,9 @@ void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
     if (!IsKeptWhole(unitToken)) {
         MoveAffixes(unitToken);
         WriteOutWordForms(unitToken, pluralEnding, wordFormFixed);
+    }
+    if (trace != nullptr) {
+        trace->alias = AliasFor(unitToken);
     }
     ApplyAlias(unitToken, pluralEnding, wordFormFixed, isCurrency);
 }

@@ -43,7 +43,7 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
 
 // Splits off the power term ("^2") and reads the power; 0, empty or not a
 // number is refused.
-void ReadPowerTerm(DialogueState& state, std::string& word)
+void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
 {
     const std::size_t caret = word.find('^');
     if (caret == std::string::npos) {
@@ -52,7 +52,11 @@ void ReadPowerTerm(DialogueState& state, std::string& word)
     state.powerText.assign(word, caret);
     state.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
     if (state.power == 0) {
-        ConsoleWriteLine("Power error in term `" + word + "'");
+        const std::string message = "Power error in term `" + word + "'";
+        ConsoleWriteLine(message);
+        if (wordTrace != nullptr) {
+            wordTrace->message = message;
+        }
         state.effectivelyExact = false;
         EndCycleAfterMessage(state);
     }
@@ -119,20 +123,38 @@ void ApplyWordForms(DialogueState& state, std::string& word)
 
 // Resolves one word into prefixes and a unit row and applies it; typedNumber
 // is the number at the start of numberText.
-void ResolveWord(DialogueState& state, double typedNumber)
+void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
 {
     std::string& word = state.unitToken;
     const UnitTables& tables = Tables();
     while (true) {
         MarkPlural(state, typedNumber);
         ApplyWordForms(state, word);
+        LookupPass* pass = nullptr;
+        if (wordTrace != nullptr) {
+            pass = &wordTrace->passes.emplace_back();
+            pass->formed = word;
+            pass->pluralEnding = state.pluralEnding;
+            pass->pluralMark = state.pluralMark;
+        }
         // A table name that normalizes to itself is looked up as typed.
         std::optional<int> row = LookupUnit(word);
         if (!row || !tables.units[static_cast<std::size_t>(*row)].keptByNormalization) {
-            NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency);
+            NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency,
+                              pass != nullptr ? &pass->normalization : nullptr);
             row = LookupUnit(word);
+            if (pass != nullptr) {
+                pass->normalized = true;
+            }
+        }
+        if (pass != nullptr) {
+            pass->name = word;
         }
         if (row) {
+            if (wordTrace != nullptr) {
+                wordTrace->unitRow = *row;
+                wordTrace->prefixProduct = state.prefixProduct;
+            }
             WordUnitSpecifier(state, *row, typedNumber);
             ApplyUnitSpecifier(state, *row, state.prefixProduct, state.power * state.perSign * state.side);
             state.powerText.clear();
@@ -140,8 +162,14 @@ void ResolveWord(DialogueState& state, double typedNumber)
         }
         const auto prefix = LookupPrefix(word);
         if (!prefix) {
+            if (wordTrace != nullptr) {
+                wordTrace->message = UndefinedUnitMessage(word, state.inputLine);
+            }
             ReportUndefinedUnit(word, state.inputLine);
             EndCycleAfterMessage(state);
+        }
+        if (pass != nullptr) {
+            pass->prefixRow = *prefix;
         }
         const PrefixRow& prefixRow = tables.prefixes[static_cast<std::size_t>(*prefix)];
         state.prefixProduct *= prefixRow.value;
@@ -153,7 +181,7 @@ void ResolveWord(DialogueState& state, double typedNumber)
 
 } // namespace
 
-void ParseUnitSpecification(DialogueState& state)
+void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
 {
     // numberText stays the same for the whole specification.
     const double typedNumber = NumericPrefixValue(state.numberText);
@@ -170,12 +198,24 @@ void ParseUnitSpecification(DialogueState& state)
         state.inputLine.erase(0, blank == std::string::npos ? state.inputLine.size() : blank);
         state.prefixProduct = 1;
         state.power = 1;
+        WordTrace* wordTrace = nullptr;
+        if (trace != nullptr) {
+            wordTrace = &trace->words.emplace_back();
+            wordTrace->word = word;
+        }
         if (SameIgnoringCase(word, "PER")) {
             state.perSign = -1;
+            if (wordTrace != nullptr) {
+                wordTrace->per = true;
+            }
             continue;
         }
-        ReadPowerTerm(state, word);
-        ResolveWord(state, typedNumber);
+        ReadPowerTerm(state, word, wordTrace);
+        if (wordTrace != nullptr) {
+            wordTrace->power = state.power;
+            wordTrace->perSign = state.perSign;
+        }
+        ResolveWord(state, typedNumber, wordTrace);
     }
 }
 

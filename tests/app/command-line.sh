@@ -27,6 +27,7 @@ run --help
 head -n 1 "$work/out" | grep -q '^Usage: kalvor' || fail "--help: no usage line"
 grep -q 'no other arguments' "$work/out" || fail "--help does not say that it takes no other arguments"
 grep -q 'pipe mode' "$work/out" || fail "--help does not explain pipe mode"
+grep -q -- "--explain 'KILOMETRES PER HOUR'" "$work/out" || fail "--help has no example of --explain"
 grep -q $'\e' "$work/out" && fail "--help wrote a control sequence"
 
 run --version

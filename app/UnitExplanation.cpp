@@ -1,0 +1,265 @@
+#include "app/UnitExplanation.h"
+
+#include <algorithm>
+
+#include "app/SpellingSuggestions.h"
+#include "console/Console.h"
+#include "console/ConsoleBackend.h"
+#include "console/Cp437.h"
+#include "convert/DimensionQuery.h"
+#include "convert/ExchangeRate.h"
+#include "dialogue/CycleControl.h"
+#include "dialogue/DialogueState.h"
+#include "format/ArithmeticFault.h"
+#include "format/NumberText.h"
+#include "help/HelpPages.h"
+#include "units/ResultWording.h"
+#include "units/UnitParser.h"
+#include "units/UnitTables.h"
+#include "units/UnitWordText.h"
+
+namespace kalvor {
+
+namespace {
+
+// Shows nothing and answers every key wait with Enter, so that a question
+// takes its default and nothing waits.
+class OffScreenBackend : public ConsoleBackend {
+public:
+    std::string WaitKey(const Screen& /*screen*/) override { return std::string(kKeyEnter); }
+    void RowLeft(const ScreenRow& /*row*/) override {}
+    void Finish(const Screen& /*screen*/) override {}
+};
+
+// The standard number text without the blank in front of a value of zero or more.
+std::string ShownNumber(double value)
+{
+    const NumberChars number = NumberText(value);
+    const std::string_view text = TextOf(number);
+    return std::string(text.substr(text.front() == ' ' ? 1 : 0));
+}
+
+// The dimension line without its last blank; "none" for no dimensions.
+std::string DimensionsText(const DimensionVector& vector)
+{
+    std::string text;
+    for (const std::string& piece : DimensionLinePieces(vector)) {
+        text += piece;
+    }
+    if (text.empty()) {
+        return "none";
+    }
+    text.pop_back();
+    return text;
+}
+
+// The words of the specification as typed; a word made only of underscores
+// is no word for the parser and is left out here too.
+std::vector<std::string> TypedWords(std::string_view specification)
+{
+    std::vector<std::string> words;
+    while (!specification.empty()) {
+        const std::size_t blank = specification.find(' ');
+        const std::string_view word = specification.substr(0, blank);
+        if (word.find_first_not_of('_') != std::string_view::npos) {
+            words.emplace_back(word);
+        }
+        specification = blank == std::string_view::npos ? std::string_view() : specification.substr(blank + 1);
+    }
+    return words;
+}
+
+std::string QuestionText(const AmbiguousWord& asked)
+{
+    std::string text = " (asks one key:";
+    for (std::size_t i = 0; i < asked.keys.size(); ++i) {
+        if (asked.keys[i] != '\0') {
+            text += ' ';
+            text += asked.keys[i];
+            text += ' ';
+            text += asked.keyUnits[i];
+            text += ',';
+        }
+    }
+    text += " any other ";
+    text += asked.defaultUnit;
+    text += ')';
+    return text;
+}
+
+std::string PrefixText(int row)
+{
+    const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(row)];
+    std::string longName = prefix.name;
+    ExpandPrefixName(longName);
+    std::string text = "prefix " + prefix.name;
+    if (longName != prefix.name) {
+        text += " (" + longName + ")";
+    }
+    return text + " " + ShownNumber(prefix.value);
+}
+
+std::string PassText(const LookupPass& pass)
+{
+    std::string text = "name ";
+    if (pass.normalized && pass.formed != pass.name) {
+        text += pass.formed + " -> ";
+    }
+    text += pass.name.empty() ? "(empty)" : pass.name;
+    if (pass.normalization.asked != nullptr) {
+        text += QuestionText(*pass.normalization.asked);
+    } else if (const UnitAlias* alias = pass.normalization.alias) {
+        text += " (alias " + std::string(alias->key) + (alias->prefixKey ? "..." : "") + ")";
+    }
+    if (pass.prefixRow >= 0) {
+        text += "; " + PrefixText(pass.prefixRow);
+    }
+    return text;
+}
+
+// The plural ending the parser took off, or the plural it marked.
+std::string PluralText(const WordTrace& word)
+{
+    for (const LookupPass& pass : word.passes) {
+        if (!pass.pluralEnding.empty()) {
+            return pass.pluralEnding;
+        }
+        if (!pass.pluralMark.empty()) {
+            return pass.pluralMark;
+        }
+    }
+    return "-";
+}
+
+std::string WordText(const std::string& typed, const WordTrace& word)
+{
+    if (word.per) {
+        return typed + ": per, the units after it divide";
+    }
+    if (word.passes.empty()) {
+        return typed + ": power error";
+    }
+    std::string text = typed + ": ";
+    int prefixes = 0;
+    for (const LookupPass& pass : word.passes) {
+        text += PassText(pass) + "; ";
+        prefixes += pass.prefixRow >= 0 ? 1 : 0;
+    }
+    if (word.unitRow < 0) {
+        return text + "undefined";
+    }
+    const UnitRow& row = Tables().units[static_cast<std::size_t>(word.unitRow)];
+    text += "unit " + row.name + ", factor " + ShownNumber(row.factor) + ", " + DimensionsText(row.exponents);
+    if (prefixes > 1) {
+        text += "; prefixes " + ShownNumber(word.prefixProduct);
+    }
+    text += "; power " + ShownNumber(word.power * word.perSign);
+    return text + "; plural " + PluralText(word);
+}
+
+// The word that failed without its power term, as a suggestion would replace it.
+std::string_view UnitPart(const WordTrace& word)
+{
+    const std::string_view text = word.word;
+    return text.substr(0, text.find('^'));
+}
+
+bool ResolvesAlone(std::string_view name)
+{
+    const SpecificationReading reading = ReadSpecification(name);
+    return reading.resolved && reading.trace.words.size() == 1 && reading.trace.words.front().unitRow >= 0;
+}
+
+} // namespace
+
+SpecificationReading ReadSpecification(std::string_view specification)
+{
+    OffScreenBackend backend;
+    ConsoleStart(backend);
+    // As the dimension query reads the text after its "?".
+    DialogueState state;
+    state.numberText = "? ";
+    state.side = 1;
+    state.inputLine = specification;
+    std::erase(state.inputLine, '_');
+    SpecificationReading reading;
+    try {
+        ParseUnitSpecification(state, &reading.trace);
+        reading.resolved = true;
+    } catch (const EndCycle&) {
+        // the message is in the trace
+    } catch (const ArithmeticFault&) {
+        reading.arithmeticFault = true;
+    }
+    ConsoleFinish();
+    reading.dimensions = state.accumulatedVector;
+    return reading;
+}
+
+std::vector<std::string> SuggestionCandidates()
+{
+    std::vector<std::string> names;
+    const UnitTables& tables = Tables();
+    for (int u = 0; u <= tables.highestUnit; ++u) {
+        names.push_back(tables.units[static_cast<std::size_t>(u)].name);
+    }
+    for (const std::string& spelling : ListedSpellings()) {
+        names.push_back(Cp437FromUtf8(spelling));
+    }
+    std::vector<std::string> candidates;
+    for (const std::string& name : names) {
+        const bool seen = std::any_of(candidates.begin(), candidates.end(),
+                                      [&](const std::string& c) { return SameIgnoringCase(c, name); });
+        if (!seen && ResolvesAlone(name)) {
+            candidates.push_back(name);
+        }
+    }
+    return candidates;
+}
+
+std::vector<std::string> ExplanationLines(std::string_view specification, bool& resolved)
+{
+    const SpecificationReading reading = ReadSpecification(specification);
+    const std::vector<std::string> typed = TypedWords(specification);
+    const std::vector<WordTrace>& words = reading.trace.words;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        lines.push_back(WordText(i < typed.size() ? typed[i] : words[i].word, words[i]));
+    }
+    resolved = reading.resolved;
+    if (reading.resolved) {
+        lines.push_back("dimensions: " + DimensionsText(reading.dimensions));
+        return lines;
+    }
+    if (reading.arithmeticFault) {
+        lines.back() += "; arithmetic fault";
+        return lines;
+    }
+    const WordTrace& failed = words.back();
+    lines.push_back(failed.message);
+    // Nothing is near a power term without its unit, nor a bad power term.
+    if (!failed.passes.empty() && !UnitPart(failed).empty()) {
+        const std::vector<std::string> nearest = NearestSpellings(UnitPart(failed), SuggestionCandidates());
+        if (!nearest.empty()) {
+            std::string text = "did you mean: ";
+            for (const std::string& spelling : nearest) {
+                text += spelling + (&spelling == &nearest.back() ? "" : ", ");
+            }
+            lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+int ExplainUnitSpecification(std::string_view specification, std::FILE* out)
+{
+    LoadUnitTables(kDefaultExchangeRate);
+    bool resolved = false;
+    for (const std::string& line : ExplanationLines(Cp437FromUtf8(specification), resolved)) {
+        const std::string text = Cp437ToUtf8(line) + "\n";
+        std::fwrite(text.data(), 1, text.size(), out);
+    }
+    return resolved ? 0 : 1;
+}
+
+} // namespace kalvor
