@@ -141,6 +141,7 @@ std::string TwoCharacterKey(char scanCode)
 // The key of "ESC [ n ~" for the number n.
 std::string TildeKey(int number)
 {
+    // clang-format off
     switch (number) {
     case 1: case 7: return kKeyHome;
     case 2: return TwoCharacterKey('R');  // Insert
@@ -162,11 +163,13 @@ std::string TildeKey(int number)
     case 24: return TwoCharacterKey('\x86');
     default: return {};
     }
+    // clang-format on
 }
 
 // The key of "ESC [ x" or "ESC O x" for the final letter x.
 std::string LetterKey(char letter)
 {
+    // clang-format off
     switch (letter) {
     case 'A': return kKeyUp;
     case 'B': return kKeyDown;
@@ -180,6 +183,7 @@ std::string LetterKey(char letter)
     case 'S': return TwoCharacterKey('>');
     default: return {};
     }
+    // clang-format on
 }
 
 } // namespace

@@ -119,6 +119,7 @@ double OperatorScan(std::string& t, double acc)
             continue;
         }
         const double v = NumberFrom(t, k + 1);
+        // clang-format off
         switch (c) {
         case '^': acc = Power(acc, v); break;
         case '*': acc = CheckedResult(acc * v); break;
@@ -127,6 +128,7 @@ double OperatorScan(std::string& t, double acc)
         case '+': acc = CheckedResult(acc + v); break;
         default: acc = CheckedResult(acc - v); break;
         }
+        // clang-format on
         k += IsSkippedAfterOperator(next) ? 2 : 1;
     }
     return acc;

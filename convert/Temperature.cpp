@@ -133,22 +133,26 @@ const ScreenLayout& LayoutOf(TemperatureScale scale)
                                        {{TemperatureScale::Celsius, " °C, (degree(s) CELSIUS),"},
                                         {TemperatureScale::Fahrenheit, " °F, (degree(s) FAHRENHEIT),"},
                                         {TemperatureScale::Kelvin, " KELVIN(s)."}}};
+    // clang-format off
     switch (scale) {
     case TemperatureScale::Kelvin: return kKelvin;
     case TemperatureScale::Celsius: return kCelsius;
     case TemperatureScale::Fahrenheit: return kFahrenheit;
     default: return kRankine;
     }
+    // clang-format on
 }
 
 double ValueOf(const TemperatureValues& values, TemperatureScale scale)
 {
+    // clang-format off
     switch (scale) {
     case TemperatureScale::Kelvin: return values.kelvin;
     case TemperatureScale::Celsius: return values.celsius;
     case TemperatureScale::Fahrenheit: return values.fahrenheit;
     default: return values.rankine;
     }
+    // clang-format on
 }
 
 double AbsoluteZeroOf(TemperatureScale scale)

@@ -52,6 +52,7 @@ struct CommandLine {
 };
 
 // Whole typed lines. The ' and answer commands count at CONVERT WHAT only.
+// clang-format off
 constexpr CommandLine kCommands[] = {
     {"'", false, Command::PreviousWhat},
     {"V", true, Command::Verbose},
@@ -84,6 +85,7 @@ constexpr CommandLine kCommands[] = {
     {"?6", false, Command::Disclaimer},
     {"? 6", false, Command::Disclaimer},
 };
+// clang-format on
 
 constexpr std::size_t LongestCommand()
 {

@@ -12,6 +12,7 @@ namespace kalvor {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 74> kPage1 = {
     "CAN|", "CAN|s", "Cent", "CentCAN", "Cents", "CentsCAN", "CentsUS", "CentUS", "US|", "US|s",
     "|CANs", "|s", "|sCAN", "|sUS", "|USs", "$", "$CAN", "$s", "$sCAN", "$sUS", "$US", "CAN$",
@@ -24,7 +25,9 @@ constexpr std::array<std::string_view, 74> kPage1 = {
     "Chopine (CanPint)", "CoolTon", "Cu (Cubic)", "CubicCentiM", "CubicFeet", "CubicFoot",
     "CubicInch", "CubicM",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, 75> kPage2 = {
     "CubicYd", "Cup", "Da (day)", "DaySidereal", "Dy (day)", "DySid", "Engineer'sChain",
     "EngineerChain", "EngineeringChain", "Faraday", "Faraday12", "Faraday12C", "Faraday12Carbon",
@@ -38,7 +41,9 @@ constexpr std::array<std::string_view, 75> kPage2 = {
     "Meter", "Mi (mile)", "Millennia", "Min (minute)", "MinuteSidereal", "MinSid", "Mo (month)",
     "MoGreg", "Mol", "MonthGreg",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, 74> kPage3 = {
     "OC (OtherCurrency)", "Oz (ounce)", "OzFo (ounce-force)", "PSI (PoundsPerSquareInch)",
     "Pa (pascal)", "PaSec", "Pint", "Pt", "Qt", "Quart", "Rad", "RefTon", "S (siemens)",
@@ -52,6 +57,7 @@ constexpr std::array<std::string_view, 74> kPage3 = {
     "W (watt)", "Wb (weber)", "Wk (week)", "Yd (yard)", "Year (CalendarYear)", "YearGregorian",
     "YearSidereal", "YearTropical", "Yr (CalendarYear)", "YrGreg", "YrSid", "YrTrop ■",
 };
+// clang-format on
 
 std::span<const std::string_view> PageEntries(int page)
 {

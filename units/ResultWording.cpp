@@ -17,12 +17,14 @@ struct PrefixName {
     std::string_view longName;
 };
 
+// clang-format off
 constexpr PrefixName kPrefixNames[] = {
     {"e", "Exa"},   {"pe", "Peta"}, {"t", "Tera"},  {"gi", "Giga"},
     {"ma", "Mega"}, {"k", "Kilo"},  {"h", "Hecto"}, {"da", "Deca"},
     {"d", "Deci"},  {"c", "Centi"}, {"mi", "Milli"}, {"u", "Micro"},
     {"n", "Nano"},  {"p", "Pico"},  {"f", "Femto"}, {"a", "Atto"},
 };
+// clang-format on
 
 // Whole-text spellings of the TO wording by the working value.
 struct WordingForm {
@@ -30,13 +32,16 @@ struct WordingForm {
     std::string_view written;
 };
 
+// clang-format off
 constexpr WordingForm kPluralForms[] = {
     {"FT", "Feet"},
     {"BOARDFOOT", "BoardFeet"},   {"BOARDFT", "BoardFeet"},
     {"CUBICFOOT", "CubicFeet"},   {"CUBICFT", "CubicFeet"},
     {"SQUAREFOOT", "SquareFeet"}, {"SQUAREFT", "SquareFeet"},
 };
+// clang-format on
 
+// clang-format off
 constexpr WordingForm kSingularForms[] = {
     {"FEET", "Foot"},             {"FT", "Foot"},
     {"BOARDFEET", "BoardFoot"},   {"BOARDFT", "BoardFoot"},
@@ -44,6 +49,7 @@ constexpr WordingForm kSingularForms[] = {
     {"SQUAREFEET", "SquareFoot"}, {"SQUAREFT", "SquareFoot"},
     {"IN", "Inch"},
 };
+// clang-format on
 
 // The canonical spelling of a leading unit name of the TO wording.
 constexpr WordingForm kLeadingNames[] = {

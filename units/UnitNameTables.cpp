@@ -10,6 +10,7 @@ namespace {
 using enum WordSide;
 using enum PluralEffect;
 
+// clang-format off
 constexpr AmbiguousWord kAmbiguousWords[] = {
     {"FARADAY", "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1", 80, 52,
      {'C', 'P'}, {"ChemicalFaraday", "PhysicalFaraday"}, "Carbon12Faraday"},
@@ -18,6 +19,7 @@ constexpr AmbiguousWord kAmbiguousWords[] = {
     {"CHAIN", "Based on Gunter's (surveyor)│Ramden's (engineer) (G│R)? G", 78, 57,
      {'R', '\0'}, {"Ramden'sChain", ""}, "Gunter'sChain"},
 };
+// clang-format on
 
 // Replacements have the length of the word they overwrite; their underscores
 // are removed afterwards.
@@ -313,11 +315,13 @@ constexpr std::string_view kWordsKeptWhole[] = {
 
 } // namespace
 
+// clang-format off
 std::span<const AmbiguousWord> AmbiguousWords() { return kAmbiguousWords; }
 std::span<const QualifierWord> QualifierWords() { return kQualifierWords; }
 std::span<const AffixRule> AffixRules() { return kAffixRules; }
 std::span<const WordFormRule> WordFormRules() { return kWordFormRules; }
 std::span<const UnitAlias> UnitAliases() { return kUnitAliases; }
 std::span<const std::string_view> WordsKeptWhole() { return kWordsKeptWhole; }
+// clang-format on
 
 } // namespace kalvor

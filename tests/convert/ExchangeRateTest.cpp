@@ -65,6 +65,7 @@ TEST_F(ExchangeRate, AnswerSetsTheRateAndConfirmsIt)
 {
     const std::string fallback = "DEFAULT EXCHANGE RATE!  1 US_$ = 1.34400 Canadian│OtherCurrency│OC ...";
     const std::string chosen = "New EXCHANGE RATE will now be:  1 US_$ = ";
+    // clang-format off
     const AnswerCase cases[] = {
         {"\n", 1.344, ""},
         {"   \n", 1.344, ""},
@@ -77,6 +78,7 @@ TEST_F(ExchangeRate, AnswerSetsTheRateAndConfirmsIt)
         {"-2\n", -2, "%-2.00000"},
         {"12.5\n", 12.5, "%12.50000"},
     };
+    // clang-format on
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.keys);
         ConsoleStart(backend);

@@ -71,6 +71,7 @@ TEST_F(ExpressionEvaluator, OperatorsApplyLeftToRight)
 
 TEST_F(ExpressionEvaluator, ZeroFallsBackToTheLeadingNumber)
 {
+    // clang-format off
     const ValueCase cases[] = {
         {"2**3", 2}, // the number after the first * is read from "*3": none
         {"5*0", 5},
@@ -79,6 +80,7 @@ TEST_F(ExpressionEvaluator, ZeroFallsBackToTheLeadingNumber)
         {"0 FEET", 0},
         {"(0)", 0},
     };
+    // clang-format on
     for (const ValueCase& c : cases) {
         EXPECT_EQ(Evaluate(c.line), c.value) << c.line;
     }
@@ -125,6 +127,7 @@ TEST_F(ExpressionEvaluator, UnpairedBracketsGiveTheMessageAndZero)
 
 TEST_F(ExpressionEvaluator, ArithmeticFaultsAreRaised)
 {
+    // clang-format off
     const char* lines[] = {
         "1/0",
         "5/(2-2)", // no fallback inside a bracket: its value is 0
@@ -139,6 +142,7 @@ TEST_F(ExpressionEvaluator, ArithmeticFaultsAreRaised)
         "7\\-3000000000",
         "1D400",
     };
+    // clang-format on
     for (const char* line : lines) {
         EXPECT_THROW(Evaluate(line), ArithmeticFault) << line;
     }

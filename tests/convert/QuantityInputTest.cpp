@@ -91,6 +91,7 @@ TEST_F(QuantityInput, UnpairedBracketsShowBothMessages)
 TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
 {
     LoadUnitTables(1.344);
+    // clang-format off
     const struct {
         const char* line;
         double feet;
@@ -101,6 +102,7 @@ TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
         {"2-2 FEET", 2},
         {"1000 FEET", 1000},
     };
+    // clang-format on
     for (const auto& c : cases) {
         state.accumulatedVector = {};
         state.side = 0;

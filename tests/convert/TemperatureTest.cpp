@@ -65,6 +65,7 @@ protected:
 
 TEST_F(Temperature, AbsoluteZeroInKelvinThenAnOrdinaryScreen)
 {
+    // clang-format off
     EXPECT_EQ(Show("0 K", TemperatureScale::Kelvin),
               (std::vector<std::string>{
                   kTyped + kZero + "  KELVIN(s):",
@@ -81,6 +82,7 @@ TEST_F(Temperature, AbsoluteZeroInKelvinThenAnOrdinaryScreen)
                   kKelvinRankineLeadIn + Signed("+540.0000") + "±" + kRankine,
                   "",
               }));
+    // clang-format on
 }
 
 TEST_F(Temperature, AbsoluteZeroInTheOtherScales)
@@ -103,6 +105,7 @@ TEST_F(Temperature, AbsoluteZeroInTheOtherScales)
                   kAbsolute,
               }));
     ConsoleClear();
+    // clang-format off
     EXPECT_EQ(Show("0 R", TemperatureScale::Rankine),
               (std::vector<std::string>{
                   kTyped + kZero + "  RANKINE(s):",
@@ -111,6 +114,7 @@ TEST_F(Temperature, AbsoluteZeroInTheOtherScales)
                   kLeadIn + kZero + kKelvinLast,
                   kAbsolute,
               }));
+    // clang-format on
 }
 
 TEST_F(Temperature, BelowAbsoluteZeroGivesTheSameMessageInEveryScale)
@@ -132,6 +136,7 @@ TEST_F(Temperature, BelowAbsoluteZeroGivesTheSameMessageInEveryScale)
 
 TEST_F(Temperature, OrdinaryScreens)
 {
+    // clang-format off
     const struct {
         const char* line;
         TemperatureScale scale;
@@ -170,6 +175,7 @@ TEST_F(Temperature, OrdinaryScreens)
           kLeadIn + Signed("-458.7700") + "±" + kFahrenheit, kKelvinRankineLeadIn + Signed("+0.9000") + "±" + kRankine,
           ""}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ConsoleClear();
         EXPECT_EQ(Show(c.line, c.scale), c.rows) << c.line;

@@ -326,6 +326,7 @@ TEST_F(Dialogue, RateRemindersAtBothPrompts)
 // echoes them in their wording.
 TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
 {
+    // clang-format off
     const struct {
         std::string typed;
         std::string echoed;
@@ -336,6 +337,7 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
         {"1,000 FEET", "1000 Feet"},
         {"+5 FEET", "+5 Feet"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Restart();
         Run(c.typed + "\n");
@@ -355,12 +357,14 @@ TEST_F(Dialogue, LeadingMinusIsRefusedAndTheFrameAskedAgain)
 
 TEST_F(Dialogue, ExitCommandsEndTheProgramWithTheDisclaimer)
 {
+    // clang-format off
     const struct {
         std::string keys;
     } cases[] = {
         {"/"}, {"\\"}, {"\x1b"}, {"/ANYTHING"},
         {"62 MILES PER HOUR\nEND"}, {"62 MILES PER HOUR\nEXIT"}, {"62 MILES PER HOUR\n\\"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Restart();
         backend.Type("\n" + c.keys + "\nV\n");

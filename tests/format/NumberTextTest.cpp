@@ -203,12 +203,14 @@ TEST(NumberText, ReadsBackToTheSameText)
 
 TEST(RoundToInteger, NearestWithHalvesToEven)
 {
+    // clang-format off
     const TextCase cases[] = {
         {2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {0.5, "0"}, {1.4999, "1"}, {-1.6, "-2"},
         {0.49999999999999994, "0"}, {4503599627370494.5, "4503599627370494"},
         {4503599627370495.5, "4503599627370496"}, {-4503599627370495.5, "-4503599627370496"},
         {9007199254740993.0, "9007199254740992"}, {1e300, "1e300"},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         EXPECT_EQ(RoundToInteger(c.value), std::stod(c.text)) << c.value;
     }

@@ -17,6 +17,7 @@ struct PatternCase {
 
 TEST(RatePattern, OneDigitAndFiveRoundedDecimals)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {1.344, "1.34400"},
         {1 / 1.344, "0.74405"},
@@ -28,6 +29,7 @@ TEST(RatePattern, OneDigitAndFiveRoundedDecimals)
         {0.015625, "0.01563"}, // an exact half rounds away from zero
         {1.015625, "1.01563"},
     };
+    // clang-format on
     for (const PatternCase& c : cases) {
         EXPECT_EQ(FormatRatePattern(c.value), c.text) << c.value;
     }

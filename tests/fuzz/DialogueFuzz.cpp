@@ -20,6 +20,7 @@ namespace {
 
 using namespace kalvor;
 
+// clang-format off
 __attribute__((no_sanitize("address", "undefined", "coverage")))
 bool IsControlByte(std::uint8_t code)
 {
@@ -48,6 +49,7 @@ void CheckScreen(const Screen& screen, const char* where)
         CheckRow(ScreenRowAt(screen, row), where, row);
     }
 }
+// clang-format on
 
 // The test backend, checking the screen whenever a terminal would draw it (at
 // every key wait) and each row as it leaves, instead of keeping it.

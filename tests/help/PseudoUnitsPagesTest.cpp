@@ -10,6 +10,7 @@ namespace kalvor {
 namespace {
 
 // The entries of the three pages, in printing order.
+// clang-format off
 const std::vector<std::string> kPage1 = {
     "CAN|", "CAN|s", "Cent", "CentCAN", "Cents", "CentsCAN", "CentsUS", "CentUS", "US|", "US|s",
     "|CANs", "|s", "|sCAN", "|sUS", "|USs", "$", "$CAN", "$s", "$sCAN", "$sUS", "$US", "CAN$",
@@ -22,7 +23,9 @@ const std::vector<std::string> kPage1 = {
     "Chopine (CanPint)", "CoolTon", "Cu (Cubic)", "CubicCentiM", "CubicFeet", "CubicFoot",
     "CubicInch", "CubicM",
 };
+// clang-format on
 
+// clang-format off
 const std::vector<std::string> kPage2 = {
     "CubicYd", "Cup", "Da (day)", "DaySidereal", "Dy (day)", "DySid", "Engineer'sChain",
     "EngineerChain", "EngineeringChain", "Faraday", "Faraday12", "Faraday12C", "Faraday12Carbon",
@@ -36,7 +39,9 @@ const std::vector<std::string> kPage2 = {
     "Meter", "Mi (mile)", "Millennia", "Min (minute)", "MinuteSidereal", "MinSid", "Mo (month)",
     "MoGreg", "Mol", "MonthGreg",
 };
+// clang-format on
 
+// clang-format off
 const std::vector<std::string> kPage3 = {
     "OC (OtherCurrency)", "Oz (ounce)", "OzFo (ounce-force)", "PSI (PoundsPerSquareInch)",
     "Pa (pascal)", "PaSec", "Pint", "Pt", "Qt", "Quart", "Rad", "RefTon", "S (siemens)",
@@ -51,6 +56,7 @@ const std::vector<std::string> kPage3 = {
     "YearGregorian", "YearSidereal", "YearTropical", "Yr (CalendarYear)", "YrGreg", "YrSid",
     "YrTrop ■",
 };
+// clang-format on
 
 struct Placed {
     int row;

@@ -16,6 +16,7 @@ TEST(NameIndex, FindsWholeNamesInAnyCaseAndKeepsTheFirstOfEqualNames)
         const char* word;
         int row;
     };
+    // clang-format off
     const Case cases[] = {
         {"Metre", 4},
         {"mEtRe", 4},   // the first of the three spellings
@@ -27,6 +28,7 @@ TEST(NameIndex, FindsWholeNamesInAnyCaseAndKeepsTheFirstOfEqualNames)
         {"ILE", kNoRow},
         {"", kNoRow},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(FindName(index, c.word), c.row) << c.word;
     }

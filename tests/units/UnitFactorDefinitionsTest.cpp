@@ -193,9 +193,15 @@ TEST(PublishedDefinitions, FactorIsUnitsPerCoherentUnit)
         {"Knot", 1852.0 / 3600},
         {"UKKnot", 6080 * kFoot / 3600},
     };
+    // The stream gives each factor to 21 digits, so it reads in as the double
+    // nearest the exact value. The expected value is worked in doubles here: a
+    // base such as 0.3048, every product and the reciprocal each round by up to
+    // half a unit in the last place, so the longest chains (the bushel, barrel
+    // and minim rows) end up to four units away, 4.6e-16 at most. 1e-15 allows
+    // that and is less than one unit in the 15th digit of any factor.
     for (const Definition& d : definitions) {
         const double expected = 1 / d.size;
-        EXPECT_NEAR(Factor(d.name), expected, 1e-12 * expected) << d.name;
+        EXPECT_NEAR(Factor(d.name), expected, 1e-15 * expected) << d.name;
     }
 }
 

@@ -26,6 +26,7 @@ TEST_F(UnitLookup, TheFirstPrefixRowInTableOrderWinsOverLaterOnesThatAlsoMatch)
         const char* word;
         const char* prefix;
     };
+    // clang-format off
     const Case cases[] = {
         {"KILOMETRE", "Kilo"},   // before k
         {"kmetre", "k"},         // KMET is not KILO
@@ -43,6 +44,7 @@ TEST_F(UnitLookup, TheFirstPrefixRowInTableOrderWinsOverLaterOnesThatAlsoMatch)
         {"ZORK", ""},
         {"", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(PrefixFor(c.word), c.prefix) << c.word;
     }

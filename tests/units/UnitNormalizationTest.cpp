@@ -50,6 +50,7 @@ TEST_P(Normalization, RewritesToTheTableSpelling)
     EXPECT_EQ(result.isCurrency, c.isCurrency);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(QualifiersAndAffixes, Normalization, ::testing::Values(
     NormalizationCase{"US_GAL", "UsGallon"},
     NormalizationCase{"USGAL", "UsGallon"},
@@ -129,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(KeptNames, Normalization, ::testing::Values(
     NormalizationCase{"CHAINRAMDEN", "Ramden'sChain"},
     NormalizationCase{"LBF", "PoundForce"},
     NormalizationCase{"PASEC", "PascalSecond"}));
+// clang-format on
 
 std::string WithCase(std::string text, char from, char to)
 {
@@ -170,6 +172,7 @@ TEST(NormalizationKeeps, NamesThatARuleRewritesOrThatSetAFlagAreNotKept)
         const char* name;
         bool kept;
     };
+    // clang-format off
     const Case cases[] = {
         {"Mile", true},
         {"Pint", false},      // sent on to CanPint
@@ -179,6 +182,7 @@ TEST(NormalizationKeeps, NamesThatARuleRewritesOrThatSetAFlagAreNotKept)
         {"FARADAY", false},
         {"Feet", false},      // written out as Ft
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(NormalizationKeeps(c.name), c.kept) << c.name;
     }
@@ -194,6 +198,7 @@ struct QuestionCase {
 
 TEST_F(NormalizationQuestion, TheKeyChoosesTheUnit)
 {
+    // clang-format off
     const QuestionCase cases[] = {
         {"FARADAY", "P", "PhysicalFaraday"}, {"faraday", "c", "ChemicalFaraday"},
         {"FARADAY", "\r", "Carbon12Faraday"}, {"FARADAY", "1", "Carbon12Faraday"},
@@ -201,6 +206,7 @@ TEST_F(NormalizationQuestion, TheKeyChoosesTheUnit)
         {"Gamma", "S", "MassGamma"}, {"CHAIN", "R", "Ramden'sChain"},
         {"CHAIN", "G", "Gunter'sChain"},
     };
+    // clang-format on
     for (const QuestionCase& c : cases) {
         backend.PressKey(c.key);
         const Normalized result = Normalize(c.word);

@@ -133,6 +133,7 @@ struct Spelling {
 
 // The abbreviated and alternative spellings of the help pages, each with the
 // unit it stands for.
+// clang-format off
 constexpr Spelling kPseudoUnits[] = {
     {"CAN|", "CanCent"}, {"CAN|s", "CanCent"}, {"Cent", "CanCent"}, {"CentCAN", "CanCent"},
     {"Cents", "CanCent"}, {"CentsCAN", "CanCent"}, {"CentsUS", "UsCent"}, {"CentUS", "UsCent"},
@@ -203,6 +204,7 @@ constexpr Spelling kPseudoUnits[] = {
     {"YearTropical", "TropicalYear"}, {"Yr", "CalendarYear"}, {"YrGreg", "GregorianYear"},
     {"YrSid", "SiderealYear"}, {"YrTrop", "TropicalYear"},
 };
+// clang-format on
 
 TEST_F(UnitResolution, EveryPseudoUnitSpellingReachesItsUnit)
 {

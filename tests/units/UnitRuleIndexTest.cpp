@@ -90,6 +90,7 @@ TEST(UnitRuleIndex, TheLeftmostQualifierWinsAndAtOnePlaceTheFirstRow)
         const char* qualifier; // nullptr: none
         std::size_t position;
     };
+    // clang-format off
     const Case cases[] = {
         {"GALLONUSA", "USA", 6},
         {"u.s.a.gallon", "U.S.A.", 0}, // before U.S.A, U.S. and U.S
@@ -98,6 +99,7 @@ TEST(UnitRuleIndex, TheLeftmostQualifierWinsAndAtOnePlaceTheFirstRow)
         {"GALLON", nullptr, 0},
         {"", nullptr, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const QualifierAt found = LeftmostQualifier(c.word);
         if (c.qualifier == nullptr) {

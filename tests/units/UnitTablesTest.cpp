@@ -73,6 +73,7 @@ TEST_F(LoadedTables, PrefixesInTableOrder)
         const char* value;
         int length;
     };
+    // clang-format off
     const Prefix expected[] = {
         {"Exa", "1D18", 3},   {"e", "1D18", 1},      {"Peta", "1D15", 4},   {"pe", "1D15", 2},
         {"Tera", "1D12", 4},  {"t", "1D12", 1},      {"Giga", "1D9", 4},    {"gi", "1D9", 2},
@@ -83,6 +84,7 @@ TEST_F(LoadedTables, PrefixesInTableOrder)
         {"Nano", "1D-9", 4},  {"n", "1D-9", 1},      {"Pico", "1D-12", 4},  {"p", "1D-12", 1},
         {"Femto", "1D-15", 5}, {"f", "1D-15", 1},    {"Atto", "1D-18", 4},  {"a", "1D-18", 1},
     };
+    // clang-format on
     for (int k = 0; k < 32; ++k) {
         const PrefixRow& row = Tables().prefixes[k];
         EXPECT_EQ(row.name, expected[k].name) << k;
@@ -93,6 +95,7 @@ TEST_F(LoadedTables, PrefixesInTableOrder)
 
 TEST_F(LoadedTables, RowsInCatalogOrder)
 {
+    // clang-format off
     const char* const expected[] = {
     "Acre", "AcreFt", "Ampere", "AmpereHour", "AmpereTurn", "Angstrom", "APdrachm", "APscruple",
     "ArcMinute", "ArcSecond", "Are", "AstronomicalUnit", "Atmosphere", "Bar", "Barn", "Barrel",
@@ -136,6 +139,7 @@ TEST_F(LoadedTables, RowsInCatalogOrder)
     "UsSurveyAcre", "UsSurveyAcreFt", "UsSurveyFt", "UsSurveyMile", "UsTablespoon", "UsTeaspoon",
     "Volt", "Watt", "WattHour", "WattSecond", "Weber", "Week", "Xunit", "Yard",
     };
+    // clang-format on
     static_assert(std::size(expected) == 299);
     for (int u = 0; u < 299; ++u) {
         EXPECT_EQ(Tables().units[u].name, expected[u]) << u;
@@ -148,6 +152,7 @@ TEST_F(LoadedTables, EachRowHasTheVectorOfItsGroup)
         DimensionVector exponents;
         const char* names;
     };
+    // clang-format off
     const Group groups[] = {
     {{2, 0, 0, 0, 0, 0, 0},
      "Acre, Are, Barn, CircularMil, Hectare, LegalSubdivision, Rood, Section, SquareArpent, SquareFt, SquareFrenchArpent, SquareFrenchFt, SquareFrenchPerch, SquareIn, SquareMetre, SquareMile, SquarePerch, SquareYard, Township, UsSurveyAcre"},
@@ -212,6 +217,7 @@ TEST_F(LoadedTables, EachRowHasTheVectorOfItsGroup)
     {{2, 0, -1, 0, 0, 0, 0},
      "Stokes"},
     };
+    // clang-format on
     std::vector<int> seen(299, 0);
     for (const Group& group : groups) {
         for (const std::string& name : Names(group.names)) {
@@ -232,6 +238,7 @@ TEST_F(LoadedTables, ListedFactorsAsWritten)
         const char* name;
         const char* factor;
     };
+    // clang-format off
     const Listed listed[] = {
     // Currency
     {"UsDollar", "1.0"},
@@ -380,6 +387,7 @@ TEST_F(LoadedTables, ListedFactorsAsWritten)
         {"Hour", "2.77777777777777777777777777778D-4"},
         {"Hectare", "1.D-4"},
     };
+    // clang-format on
     for (const Listed& row : listed) {
         EXPECT_EQ(Factor(row.name), Number(row.factor)) << row.name;
     }
@@ -387,12 +395,14 @@ TEST_F(LoadedTables, ListedFactorsAsWritten)
 
 TEST_F(LoadedTables, FactorExactlyOne)
 {
+    // clang-format off
     const char* const ones[] = {
     "Ampere", "AmpereTurn", "Becquerel", "Candela", "Coulomb", "CubicMetre", "Farad", "GramMetre",
     "Gray", "Henry", "Joule", "Lux", "MeanSolarSecond", "Metre", "Newton", "Ohm", "Pascal",
     "PascalSecond", "Radian", "Second", "Siemens", "SquareMetre", "Steradian", "Stere",
     "Tesla", "UsDollar", "Volt", "Watt", "WattSecond", "Weber",
     };
+    // clang-format on
     for (const char* name : ones) {
         EXPECT_EQ(Factor(name), 1.0) << name;
     }
