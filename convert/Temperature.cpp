@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "console/Console.h"
 #include "console/Cp437.h"
@@ -195,7 +196,9 @@ void ShowScreen(TemperatureScale scale, double typed)
 
 void ShowTemperature(DialogueState& state, TemperatureScale scale)
 {
-    const double typed = NumericPrefixValue(state.inputLine);
+    // The value ends at the blank that ends the number part: "1 2 C" is 1.
+    const std::string_view line = state.inputLine;
+    const double typed = NumericPrefixValue(line.substr(0, line.find(' ')));
     state.quantityValue = typed;
     if (typed < AbsoluteZeroOf(scale)) {
         ShowBelowAbsoluteZero();

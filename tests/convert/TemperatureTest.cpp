@@ -154,6 +154,10 @@ TEST_F(Temperature, OrdinaryScreens)
         {"2+3 C", TemperatureScale::Celsius,
          {kTyped + Signed("+2.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+35.6000") + "±" + kFahrenheit,
           kLeadIn + Signed("+275.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+495.2700") + "±" + kRankine, ""}},
+        // the value ends at the blank that ends the number part
+        {"1 2 C", TemperatureScale::Celsius,
+         {kTyped + Signed("+1.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+33.8000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+274.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+493.4700") + "±" + kRankine, ""}},
         {"1500 F", TemperatureScale::Fahrenheit,
          {kTyped + Signed("+1,500.0000") + " °F, (degree(s) FAHRENHEIT):",
           kLeadIn + Signed("+815.5556") + "±" + kCelsius, kLeadIn + Signed("+1,088.7056") + "±" + kKelvinMiddle,
