@@ -178,6 +178,7 @@ void ShowConvertToPrompt(DialogueState& state)
     LocateRow(savedRow - 1);
     ConsoleWriteLine(state.previousWhat);
     state.wordFormFixed = 0;
+    state.toNameKeepsFinalLetter = false;
     state.inputLine.clear();
     if (state.outputMode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
