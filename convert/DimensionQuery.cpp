@@ -56,6 +56,8 @@ void QueryDimensions(DialogueState& state)
             }
         }
     }
+    // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
+    ConsoleBlankRestOfRow();
     ConsoleLineBreak();
 
     state.repeatMark = true;

@@ -339,6 +339,8 @@ ToStep CheckToLine(DialogueState& state)
         std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
         message.resize(79, ' ');
         ConsoleWriteLine(message);
+        // As after the rate reminder: the new prompt rewrites this row, not the message.
+        ConsoleWriteLine();
         return ToStep::NewPrompt;
     }
     case Command::ClearScreen:

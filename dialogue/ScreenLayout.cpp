@@ -183,7 +183,10 @@ void ShowConvertToPrompt(DialogueState& state)
     if (state.outputMode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
     } else {
-        ConsoleWriteLine(" CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)");
+        // As wide as the row: it may stand over the longer prompt line of a help page.
+        static const std::string verbose =
+            PaddedTo(" CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)", kScreenColumns);
+        ConsoleWriteLine(verbose);
     }
 }
 

@@ -305,6 +305,26 @@ TEST_F(Dialogue, ConvertToRefusalsAskAgainWithTheShortPrompt)
                    });
 }
 
+// As the rate reminder does, the flag messages keep their row: the new
+// prompt writes the WHAT line on the empty row below them.
+TEST_F(Dialogue, FlagMessagesAtConvertToStayInView)
+{
+    Run("62 MILES PER HOUR\nV\nB\n");
+    ExpectRows(14, {
+                       "62 Miles PER Hour",
+                       kPrompt,
+                       "V",
+                       "VERBOSE FLAG SET!",
+                       "62 Miles PER Hour",
+                       " CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)",
+                       "B",
+                       "BRIEF FLAG SET!",
+                       "62 Miles PER Hour",
+                       kPrompt,
+                       "",
+                   });
+}
+
 TEST_F(Dialogue, RateRemindersAtBothPrompts)
 {
     Run("?E\n62 MILES PER HOUR\n? e\n");
