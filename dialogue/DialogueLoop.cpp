@@ -295,6 +295,12 @@ bool RunWhatLine(DialogueState& state)
         ShowInputErrorHint(state.typedWhat);
         EndCycleWithMark(state);
     }
+    // The filter dropped every comma; "2,5" is no 25. Refused before the line
+    // becomes previousWhat, so that ' never offers it without its comma.
+    if (!CommasSeparateThousands(state.typedWhat)) {
+        RefuseNumberPart(state);
+        throw EndCycle();
+    }
     state.previousWhat = state.inputLine;
     state.sourceUnitText.assign(state.inputLine, blank + 1);
     state.numberText.assign(state.inputLine, 0, blank + 1);

@@ -325,6 +325,25 @@ TEST_F(Dialogue, FlagMessagesAtConvertToStayInView)
                    });
 }
 
+// A comma that separates no thousands would change the number: "2,5" is no 25.
+TEST_F(Dialogue, ACommaThatSeparatesNoThousandsRefusesTheLine)
+{
+    const std::vector<std::string> refusal = {
+        "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
+        "or a proper arithmetic expression with correctly paired () parentheses.",
+        "Then, a SPACE.  Then, the unit specification.",
+    };
+    for (const std::string typed : {"2,5 KG", "2,5 C", ",5 FEET", "1,0000 FEET"}) {
+        Restart();
+        state.previousWhat = "2 Feet";
+        Run(typed + "\n");
+        SCOPED_TRACE(typed);
+        // The header with the repeat mark follows at once and scrolls the rows up by two.
+        ExpectRows(18, Joined(Joined({typed}, refusal), {kBrief, kFrame, ""}));
+        EXPECT_EQ(state.previousWhat, "2 Feet") << "the ' command offers no line without its comma";
+    }
+}
+
 TEST_F(Dialogue, RateRemindersAtBothPrompts)
 {
     Run("?E\n62 MILES PER HOUR\n? e\n");
@@ -354,6 +373,7 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
         {"5 ccs", "5 CentiMetres^3"},
         {"5 KILO__METRES", "5 KiloMetres"},
         {"1,000 FEET", "1000 Feet"},
+        {"1,234,567.5 FEET", "1234567.5 Feet"},
         {"+5 FEET", "+5 Feet"},
     };
     for (const auto& c : cases) {
