@@ -374,6 +374,7 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
         {"5 KILO__METRES", "5 KiloMetres"},
         {"1,000 FEET", "1000 Feet"},
         {"1,234,567.5 FEET", "1234567.5 Feet"},
+        {"3/2 CENTU_RYS^2^3", "3/2 Centuries^2^3"},
         {"+5 FEET", "+5 Feet"},
     };
     for (const auto& c : cases) {
