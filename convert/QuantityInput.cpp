@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/Console.h"
-#include "console/Cp437.h"
 #include "convert/ExpressionEvaluator.h"
+#include "convert/NumberPartRefusal.h"
 #include "units/UnitParser.h"
 
 namespace kalvor {
@@ -45,15 +45,6 @@ bool CommasSeparateThousands(std::string_view line)
         }
     }
     return true;
-}
-
-void RefuseNumberPart(DialogueState& state)
-{
-    ConsoleWriteLine(Cp437FromUtf8(
-        "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,"));
-    ConsoleWriteLine("or a proper arithmetic expression with correctly paired () parentheses.");
-    ConsoleWriteLine("Then, a SPACE.  Then, the unit specification.");
-    state.repeatMark = true;
 }
 
 QuantityOutcome ReadQuantityNumber(DialogueState& state)

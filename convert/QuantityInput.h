@@ -19,10 +19,6 @@ void FilterNumberPart(std::string& text, std::string_view allowed);
 // the end. Such commas the filter drops; any other would change the number.
 bool CommasSeparateThousands(std::string_view line);
 
-// The three lines for a number part that is 0, holds no number or cannot be
-// read as one; sets repeatMark.
-void RefuseNumberPart(DialogueState& state);
-
 enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
 
 // The number stage: refuses a leading minus and a zero value, evaluates the

@@ -11,6 +11,7 @@
 #include "convert/ConversionCore.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
+#include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
 #include "dialogue/CycleControl.h"
