@@ -1,6 +1,7 @@
 #include "console/Console.h"
 
 #include <algorithm>
+#include <string>
 
 #include "console/ConsoleState.h"
 
@@ -79,6 +80,17 @@ void ConsoleLineBreak()
 {
     ConsoleDevice& console = TheConsole();
     ScreenLineBreak(console.screen, SendRowLeft, console.backend);
+}
+
+void ConsoleBlankRestOfRow()
+{
+    static const std::string blanks(kScreenColumns, ' ');
+    ConsoleDevice& console = TheConsole();
+    const Screen& screen = console.screen;
+    if (!screen.pendingLineBreak) {
+        const auto room = static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1);
+        ScreenPutText(console.screen, std::string_view(blanks).substr(0, room), SendRowLeft, console.backend);
+    }
 }
 
 void ConsoleWriteZoned(std::string_view text)

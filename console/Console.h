@@ -54,6 +54,10 @@ void ConsoleWriteLine(std::string_view text = {});
 // Cursor to column 1 of the next row; scrolls rows 1 to 24 from rows 24 and 25.
 void ConsoleLineBreak();
 
+// Blanks the row from the cursor to its end, for a line written over a longer
+// one; a line break is then pending. Nothing when one is pending already.
+void ConsoleBlankRestOfRow();
+
 // Writes a text, then moves to the start of the next 14-column print zone
 // (columns 1, 15, 29, 43, 57), or to the next row when that zone would start
 // after column 67.

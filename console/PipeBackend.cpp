@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <unistd.h>
 
 #include "console/ByteWords.h"
+#include "console/Cp437.h"
 #include "console/Console.h"
 #include "console/RowText.h"
 #include "console/Utf8Keys.h"
@@ -55,16 +57,25 @@ bool PipeBackend::Buffer(std::size_t count)
 
 std::string PipeBackend::WaitKey(const Screen&)
 {
-    if (!Buffer(1)) {
-        throw EndOfInput();
-    }
-    const int length = Utf8SequenceLength(static_cast<std::uint8_t>(input_[inputNext_]));
-    if (length > 0 && Buffer(static_cast<std::size_t>(length))) {
+    for (;;) {
+        if (!Buffer(1)) {
+            throw EndOfInput();
+        }
+        const int length = Utf8SequenceLength(static_cast<std::uint8_t>(input_[inputNext_]));
+        if (length == 0 || !Buffer(static_cast<std::size_t>(length))) {
+            break;
+        }
         const std::string_view sequence(input_.get() + inputNext_, static_cast<std::size_t>(length));
         if (const auto code = Cp437FromUtf8Sequence(sequence)) {
             inputNext_ += static_cast<std::size_t>(length);
             return std::string(1, static_cast<char>(*code));
         }
+        const std::optional<char32_t> character = Utf8SequenceCharacter(sequence);
+        if (!character || UnicodeToCp437(*character)) {
+            break; // malformed, or the glyph of a control code: its bytes are keys
+        }
+        // A character the console cannot show is no key, as at the terminal.
+        inputNext_ += static_cast<std::size_t>(length);
     }
     const char byte = input_[inputNext_++];
     if (byte == '\r' && Buffer(1) && input_[inputNext_] == '\n') {

@@ -20,7 +20,8 @@ public:
 
     // A line feed, a carriage return and line feed, or a lone carriage return
     // is one Enter; a UTF-8 character with a code page 437 glyph is one key of
-    // that byte; every other byte is one key of its own value.
+    // that byte, and one without a glyph is no key; every other byte is one
+    // key of its own value.
     std::string WaitKey(const Screen& screen) override;
     // The printable ASCII bytes that stand next in the input.
     std::string_view TakeTypedRun(std::size_t most) override;

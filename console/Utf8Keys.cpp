@@ -18,7 +18,7 @@ int Utf8SequenceLength(std::uint8_t lead)
     return 0;
 }
 
-std::optional<std::uint8_t> Cp437FromUtf8Sequence(std::string_view sequence)
+std::optional<char32_t> Utf8SequenceCharacter(std::string_view sequence)
 {
     const int length = sequence.empty() ? 0 : Utf8SequenceLength(static_cast<std::uint8_t>(sequence[0]));
     if (length == 0 || static_cast<int>(sequence.size()) != length) {
@@ -37,9 +37,18 @@ std::optional<std::uint8_t> Cp437FromUtf8Sequence(std::string_view sequence)
         (character >= 0xD800 && character <= 0xDFFF)) {
         return std::nullopt;
     }
+    return character;
+}
+
+std::optional<std::uint8_t> Cp437FromUtf8Sequence(std::string_view sequence)
+{
+    const std::optional<char32_t> character = Utf8SequenceCharacter(sequence);
+    if (!character) {
+        return std::nullopt;
+    }
     // A character drawn as the glyph of a control code (♪ for 13, ← for 27,
     // ⌂ for 127) would act as that key; only the glyphs from 128 up are typed.
-    const auto code = UnicodeToCp437(character);
+    const auto code = UnicodeToCp437(*character);
     if (!code || *code < 128) {
         return std::nullopt;
     }

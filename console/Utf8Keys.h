@@ -13,6 +13,11 @@ namespace kalvor {
 // when the byte cannot begin a multi-byte sequence.
 int Utf8SequenceLength(std::uint8_t lead);
 
+// The character of one complete multi-byte UTF-8 sequence, or none when the
+// sequence is malformed (bad continuation, overlong form, surrogate, beyond
+// U+10FFFF).
+std::optional<char32_t> Utf8SequenceCharacter(std::string_view sequence);
+
 // The code page 437 byte for one complete multi-byte UTF-8 sequence, or none
 // when the sequence is malformed (bad continuation, overlong form, surrogate,
 // beyond U+10FFFF), its character has no glyph in code page 437, or its glyph

@@ -62,8 +62,11 @@ bool CheckCompatibility(const DialogueState& state)
     bool compatible = true;
     for (int d = 0; d <= tables.highestDimension; ++d) {
         if (state.accumulatedVector[static_cast<std::size_t>(d)] != 0) {
-            ConsoleWriteLine(tables.dimensionNames[static_cast<std::size_t>(d)]
-                             + " Dimension incompatibility                 ");
+            // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
+            ConsoleWrite(tables.dimensionNames[static_cast<std::size_t>(d)]
+                         + " Dimension incompatibility                 ");
+            ConsoleBlankRestOfRow();
+            ConsoleLineBreak();
             compatible = false;
         }
     }

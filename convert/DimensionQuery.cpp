@@ -65,6 +65,8 @@ void QueryDimensions(DialogueState& state)
     for (const std::string& piece : DimensionLinePieces(state.accumulatedVector)) {
         ConsoleWrite(piece);
     }
+    // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
+    ConsoleBlankRestOfRow();
     ConsoleLineBreak();
 
     state.repeatMark = true;

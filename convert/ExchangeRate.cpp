@@ -35,6 +35,7 @@ void AskExchangeRate(DialogueState& state)
     ConsoleLocate(savedRow, std::nullopt, std::nullopt, kBlockCursor);
     const std::string answer =
         ConsoleReadField(Cp437FromUtf8("Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="));
+    const int rowAfterAnswer = ConsoleRow();
     if (answer == "/" || answer == "\\") {
         ExitProgram();
     }
@@ -45,6 +46,12 @@ void AskExchangeRate(DialogueState& state)
         state.exchangeRate = 0;
     }
 
+    // A long answer, or one asked again, went on below the question's row:
+    // the confirmation and the rows under it would show its tail.
+    for (int row = savedRow + 1; row < rowAfterAnswer; ++row) {
+        ConsoleLocate(row, 1);
+        ConsoleBlankRestOfRow();
+    }
     ConsoleLocate(kTitleLastRow, 1);
     ConsoleWrite("   D) Type ");
     ConsoleColor(kBrightWhite);

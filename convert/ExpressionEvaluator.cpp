@@ -83,10 +83,17 @@ double IntegerQuotient(double dividend, double divisor)
     return static_cast<double>(ToInt32(static_cast<double>(a / b)));
 }
 
-// The number read from position `from` (0-based) on, 0 past the end.
+// The number part of a line: everything in front of its first blank.
+std::string_view NumberPart(std::string_view line)
+{
+    return line.substr(0, line.find(' '));
+}
+
+// The number read from position `from` (0-based) on, 0 past the end. It ends
+// at a blank: the unit part's digits are no part of it ("2+ 12FARADAY").
 double NumberFrom(const std::string& text, std::size_t from)
 {
-    return from < text.size() ? NumericPrefixValue(std::string_view(text).substr(from)) : 0;
+    return from < text.size() ? NumericPrefixValue(NumberPart(std::string_view(text).substr(from))) : 0;
 }
 
 // Applies every operator of t from left to right to acc, starting at the
@@ -171,7 +178,9 @@ Resolution ResolveFirstBracket(std::string& line)
 
 void EvaluateExpression(std::string& line, double& quantityValue)
 {
-    quantityValue = NumericPrefixValue(line);
+    // The number ends at the blank that ends the number part: "1 12FARADAY"
+    // is 1, and "1 e12FARADAY" no exponent.
+    quantityValue = NumericPrefixValue(NumberPart(line));
     // A line with no bracket at all, the usual one, has nothing to resolve.
     if (std::ranges::any_of(line, IsBracket)) {
         for (;;) {
@@ -184,7 +193,7 @@ void EvaluateExpression(std::string& line, double& quantityValue)
                 quantityValue = 0;
                 return;
             }
-            quantityValue = NumericPrefixValue(line);
+            quantityValue = NumericPrefixValue(NumberPart(line));
         }
         if (std::ranges::any_of(line, IsBracket)) {
             ShowPairingError();
@@ -195,7 +204,7 @@ void EvaluateExpression(std::string& line, double& quantityValue)
     // The line is as it was when its leading number was last read.
     quantityValue = OperatorScan(line, quantityValue);
     if (quantityValue == 0) {
-        quantityValue = NumericPrefixValue(line);
+        quantityValue = NumericPrefixValue(NumberPart(line));
     }
 }
 

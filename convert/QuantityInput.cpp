@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/Console.h"
-#include "console/Cp437.h"
 #include "convert/ExpressionEvaluator.h"
+#include "convert/NumberPartRefusal.h"
 #include "units/UnitParser.h"
 
 namespace kalvor {
@@ -18,6 +18,35 @@ void FilterNumberPart(std::string& text, std::string_view allowed)
     text.erase(keptEnd, numberEnd);
 }
 
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool EndsDigitGroup(std::string_view line, std::size_t at)
+{
+    return at == line.size() || line[at] == ',' || line[at] == '.' || line[at] == ' ';
+}
+
+} // namespace
+
+bool CommasSeparateThousands(std::string_view line)
+{
+    const std::string_view numberPart = line.substr(0, line.find(' '));
+    for (std::size_t comma = numberPart.find(','); comma != std::string_view::npos;
+         comma = numberPart.find(',', comma + 1)) {
+        const bool separates = comma > 0 && IsDigit(line[comma - 1]) && comma + 4 <= line.size()
+                               && IsDigit(line[comma + 1]) && IsDigit(line[comma + 2])
+                               && IsDigit(line[comma + 3]) && EndsDigitGroup(line, comma + 4);
+        if (!separates) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QuantityOutcome ReadQuantityNumber(DialogueState& state)
 {
     if (!state.inputLine.empty() && state.inputLine.front() == '-') {
@@ -27,11 +56,7 @@ QuantityOutcome ReadQuantityNumber(DialogueState& state)
     }
     EvaluateExpression(state.inputLine, state.quantityValue);
     if (state.quantityValue == 0) {
-        ConsoleWriteLine(Cp437FromUtf8(
-            "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,"));
-        ConsoleWriteLine("or a proper arithmetic expression with correctly paired () parentheses.");
-        ConsoleWriteLine("Then, a SPACE.  Then, the unit specification.");
-        state.repeatMark = true;
+        RefuseNumberPart(state);
         return QuantityOutcome::RefusedZero;
     }
     const std::size_t blank = state.inputLine.find(' ');

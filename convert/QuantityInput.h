@@ -14,6 +14,11 @@ inline constexpr std::string_view kNumberCharacters = "{[(0123456789.dDeE^*/\\+-
 // first blank on the text is unchanged. The text is filtered in place.
 void FilterNumberPart(std::string& text, std::string_view allowed);
 
+// True when every comma in front of the first blank separates thousands: a
+// digit before it, then exactly three digits and a comma, a point, a blank or
+// the end. Such commas the filter drops; any other would change the number.
+bool CommasSeparateThousands(std::string_view line);
+
 enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
 
 // The number stage: refuses a leading minus and a zero value, evaluates the

@@ -1,10 +1,13 @@
 #include "convert/Temperature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "console/Console.h"
 #include "console/Cp437.h"
+#include "convert/NumberPartRefusal.h"
 #include "dialogue/CycleControl.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
@@ -195,16 +198,42 @@ void ShowScreen(TemperatureScale scale, double typed)
     }
 }
 
+bool IsNumberStart(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
+// The text after the number part goes on as a number would ("- 40 C",
+// "1 000 C", "1 E3 C"): no unit word stands between it and the scale.
+bool NumberGoesOnPastTheBlank(std::string_view rest)
+{
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    if (rest.empty()) {
+        return false;
+    }
+    const char first = rest.front();
+    const bool exponentLetter = first == 'd' || first == 'D' || first == 'e' || first == 'E';
+    return IsNumberStart(first) || (exponentLetter && rest.size() > 1 && IsNumberStart(rest[1]) && rest[1] != '.');
+}
+
 } // namespace
 
 void ShowTemperature(DialogueState& state, TemperatureScale scale)
 {
-    const double typed = NumericPrefixValue(state.inputLine);
-    state.quantityValue = typed;
-    if (typed < AbsoluteZeroOf(scale)) {
-        ShowBelowAbsoluteZero();
+    // The value ends at the blank that ends the number part. A number that
+    // goes on after that blank is refused rather than read as its first part.
+    const std::string_view line = state.inputLine;
+    const std::size_t blank = std::min(line.size(), line.find(' '));
+    if (NumberGoesOnPastTheBlank(line.substr(blank))) {
+        RefuseNumberPart(state);
     } else {
-        ShowScreen(scale, typed);
+        const double typed = NumericPrefixValue(line.substr(0, blank));
+        state.quantityValue = typed;
+        if (typed < AbsoluteZeroOf(scale)) {
+            ShowBelowAbsoluteZero();
+        } else {
+            ShowScreen(scale, typed);
+        }
     }
     state.inputLine.clear();
     state.quantityValue = 0;

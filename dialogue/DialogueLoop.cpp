@@ -11,6 +11,7 @@
 #include "convert/ConversionCore.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
+#include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
 #include "dialogue/CycleControl.h"
@@ -297,6 +298,12 @@ bool RunWhatLine(DialogueState& state)
         ShowInputErrorHint(state.typedWhat);
         EndCycleWithMark(state);
     }
+    // The filter dropped every comma; "2,5" is no 25. Refused before the line
+    // becomes previousWhat, so that ' never offers it without its comma.
+    if (!CommasSeparateThousands(state.typedWhat)) {
+        RefuseNumberPart(state);
+        throw EndCycle();
+    }
     state.previousWhat = state.inputLine;
     state.sourceUnitText.assign(state.inputLine, blank + 1);
     state.numberText.assign(state.inputLine, 0, blank + 1);
@@ -341,6 +348,8 @@ ToStep CheckToLine(DialogueState& state)
         std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
         message.resize(79, ' ');
         ConsoleWriteLine(message);
+        // As after the rate reminder: the new prompt rewrites this row, not the message.
+        ConsoleWriteLine();
         return ToStep::NewPrompt;
     }
     case Command::ClearScreen:

@@ -52,6 +52,9 @@ struct DialogueState {
     std::string whatWording;
     std::string toNumeratorWording;
     std::string toPluralMark;
+    // The TO numerator's table name ends in s, x or z: that word neither
+    // gains nor loses an s. It guards that word only, unlike wordFormFixed.
+    bool toNameKeepsFinalLetter = false;
 
     // The result formatting: the result line is marked as exact.
     bool effectivelyExact = false;

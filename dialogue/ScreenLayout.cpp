@@ -178,11 +178,15 @@ void ShowConvertToPrompt(DialogueState& state)
     LocateRow(savedRow - 1);
     ConsoleWriteLine(state.previousWhat);
     state.wordFormFixed = 0;
+    state.toNameKeepsFinalLetter = false;
     state.inputLine.clear();
     if (state.outputMode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
     } else {
-        ConsoleWriteLine(" CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)");
+        // As wide as the row: it may stand over the longer prompt line of a help page.
+        static const std::string verbose =
+            PaddedTo(" CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)", kScreenColumns);
+        ConsoleWriteLine(verbose);
     }
 }
 

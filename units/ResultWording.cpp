@@ -116,7 +116,9 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
         fix("Hertz");
         state.pluralEnding.clear();
     } else if (SameIgnoringCase(word, "Century") && state.pluralEnding == "s") {
+        // Centuries is plural already: no second s from the number either.
         fix("Centuries");
+        state.pluralMark.clear();
         state.pluralEnding.clear();
     } else if (SameIgnoringCase(word, "Century") && number > 1) {
         word = "Centuries";
@@ -156,13 +158,11 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
         state.pluralEnding.clear();
     }
     const std::string_view word = ChooseWordForm(state, name, typedNumber);
-    if (EndsInSibilant(name)) {
+    const bool ownFinalLetter = EndsInSibilant(name);
+    if (ownFinalLetter) {
         // Its final letter is its own: no plural s, and none to take away.
         state.pluralMark.clear();
         state.pluralEnding.clear();
-        if (state.perSign > 0) {
-            state.wordFormFixed = 1;
-        }
     }
     if (!state.pluralEnding.empty()) {
         state.pluralMark = state.pluralEnding;
@@ -182,6 +182,9 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
         state.previousTo.clear();
         AppendSpecifier(state.previousTo, state, word, state.pluralEnding);
         state.toNumeratorWording = state.previousTo;
+        // Each numerator replaces the wording, and with it the word that an
+        // own final letter guards.
+        state.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
         state.previousTo.assign(state.toNumeratorWording).append(" PER ");
         AppendSpecifier(state.previousTo, state, word, "");
@@ -253,6 +256,8 @@ void FinishToWording(DialogueState& state)
     std::string& to = state.previousTo;
     // Only a unit word takes the plural: "PER" alone or " PER Minute" has none.
     if (!state.toNumeratorWording.empty()) {
+        // A name's own final s, x or z fixes its form like any fixed word form.
+        const bool formFixed = state.wordFormFixed == 1 || state.toNameKeepsFinalLetter;
         // From the third character up to the end of the text, which counts as a word end.
         for (std::size_t i = 2; i <= to.size(); ++i) {
             if (!IsWordEnd(to, i)) {
@@ -260,25 +265,25 @@ void FinishToWording(DialogueState& state)
             }
             const bool afterS = to[i - 1] == 's';
             const bool plural = v > 1;
-            if (!afterS && plural && state.wordFormFixed == 1) {
+            if (!afterS && plural && formFixed) {
                 continue; // no rule decides at this word end
             }
-            if (afterS && !plural && state.wordFormFixed == 0) {
+            if (afterS && !plural && !formFixed) {
                 // Centuries, worded by the number, goes back to Century as a whole.
                 if (EndsIgnoringCase(std::string_view(to).substr(0, i), "CENTURIES")) {
                     to.replace(i - 3, 3, "y");
                 } else {
                     to.erase(i - 1, 1);
                 }
-            } else if (!afterS && state.wordFormFixed == 0) {
+            } else if (!afterS && !formFixed) {
                 to.insert(i, state.toPluralMark);
             }
             state.toPluralMark.clear();
-            state.wordFormFixed = 0;
             break;
         }
     }
     state.wordFormFixed = 0;
+    state.toNameKeepsFinalLetter = false;
 
     // The TO line was typed on the row above the cursor; the result goes there.
     const int row = std::max(1, ConsoleRow() - 1);

@@ -81,7 +81,10 @@ TEST(PipeBackendKeys, EachInputGivesItsKeys)
         // The glyph of a control code would act as that key: its bytes are keys instead.
         {"glyph of a control code", "♪", {Byte(0xE2), Byte(0x99), Byte(0xAA)}},
         {"glyph of Escape", "←", {Byte(0xE2), Byte(0x86), Byte(0x90)}},
-        {"no glyph in the code page", "€", {Byte(0xE2), Byte(0x82), Byte(0xAC)}},
+        // A character the console cannot show is no key at all, as at the terminal.
+        {"no glyph in the code page", "5€6", {"5", "6"}},
+        {"four-byte character", "中\xF0\x9F\x98\x80x", {"x"}},
+        {"only such characters", "€", {}},
         {"overlong form", "\xC0\xAF", {Byte(0xC0), Byte(0xAF)}},
         {"overlong three-byte form", "\xE0\x80\xAF", {Byte(0xE0), Byte(0x80), Byte(0xAF)}},
         {"surrogate", "\xED\xA0\x80", {Byte(0xED), Byte(0xA0), Byte(0x80)}},

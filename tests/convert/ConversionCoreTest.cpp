@@ -64,15 +64,16 @@ TEST_F(ConversionCore, CompatibleConversions)
 
 TEST_F(ConversionCore, EachDimensionThatDoesNotCancelIsReportedInIndexOrder)
 {
-    // The trailing blanks of each line wipe what stood there.
+    // Each line clears the rest of its row: the first may stand over an
+    // answered question.
     for (int row : {4, 5}) {
         ConsoleLocate(row, 1);
         ConsoleWrite(std::string(80, 'X'));
     }
     ConsoleLocate(4, 1);
     EXPECT_FALSE(Convert("5 ", "METRES", "KILOGRAMS"));
-    EXPECT_EQ(ScreenRowText(4), "DISTANCE" + kMismatch + std::string(29, 'X'));
-    EXPECT_EQ(ScreenRowText(5), "MASS" + kMismatch + std::string(33, 'X'));
+    EXPECT_EQ(ScreenRowBytes(4), "DISTANCE Dimension incompatibility" + std::string(46, ' '));
+    EXPECT_EQ(ScreenRowBytes(5), "MASS Dimension incompatibility" + std::string(50, ' '));
     EXPECT_EQ(ConsoleRow(), 6);
 
     ConsoleLocate(10, 1);
@@ -81,6 +82,16 @@ TEST_F(ConversionCore, EachDimensionThatDoesNotCancelIsReportedInIndexOrder)
     EXPECT_EQ(RowStart(11, 47), "MASS" + kMismatch);
     EXPECT_EQ(RowStart(12, 47), "TIME" + kMismatch);
     EXPECT_EQ(ScreenRowText(13), "");
+}
+
+TEST_F(ConversionCore, AMismatchAfterTheChainQuestionLeavesNoPartOfIt)
+{
+    // CHAIN on the TO side is asked on the row below the typed line.
+    backend.Type("G");
+    ConsoleLocate(8, 1);
+    EXPECT_FALSE(Convert("1 ", "METRE", "CHAIN GRAM"));
+    EXPECT_EQ(ScreenRowText(8), "MASS Dimension incompatibility");
+    EXPECT_EQ(ConsoleRow(), 9);
 }
 
 TEST_F(ConversionCore, ExponentSumsRoundAtEveryAddition)

@@ -60,13 +60,41 @@ TEST_F(DimensionQuery, RewritesTheTypedRowAndNamesThePowers)
     }
 }
 
-// Written over a filled row, the blank after the last term shows.
-TEST_F(DimensionQuery, EveryTermEndsInABlank)
+// Written over a filled row, every term ends in a blank and the rest of the row is blank too.
+TEST_F(DimensionQuery, EveryTermEndsInABlankAndTheRowIsClearedAfterIt)
 {
     ConsoleLocate(11, 1);
-    ConsoleWrite(std::string(40, 'x'));
+    ConsoleWrite(std::string(80, 'x'));
     Query("? watts");
-    EXPECT_EQ(ScreenRowText(11), "DISTANCE^2 MASS PER TIME^3 " + std::string(13, 'x'));
+    EXPECT_EQ(ScreenRowBytes(11), "DISTANCE^2 MASS PER TIME^3" + std::string(54, ' '));
+    EXPECT_EQ(ConsoleRow(), 12);
+}
+
+// The answered question stays on the row below the typed line until the
+// dimension line is written over it, and none of it shows after that line.
+TEST_F(DimensionQuery, TheAnsweredQuestionLeavesNothingBehindTheDimensions)
+{
+    const struct {
+        std::string line;
+        std::string key;
+        std::string rewritten;
+        std::string dimensions;
+    } cases[] = {
+        {"? GAMMA", "S", "? MassGamma", "MASS"},
+        {"? GAMMA", "C", "? MagneticGamma", "MASS PER TIME QUANTITY"},
+        {"? FARADAY", "1", "? Carbon12Faraday", "QUANTITY"},
+        {"? CHAIN", "R", "? Ramden'sChain", "DISTANCE"},
+    };
+    for (const auto& c : cases) {
+        ConsoleClear();
+        state = DialogueState{};
+        SCOPED_TRACE(c.line + " " + c.key);
+        backend.Type(c.key);
+        Query(c.line);
+        EXPECT_EQ(ScreenRowText(10), c.rewritten);
+        EXPECT_EQ(ScreenRowText(11), c.dimensions);
+        EXPECT_EQ(ConsoleRow(), 12);
+    }
 }
 
 TEST_F(DimensionQuery, ParseErrorPrintsNoDimensions)

@@ -113,10 +113,21 @@ TEST_F(ExchangeRate, CommaIsRefusedAndTheFieldReadAgain)
 {
     Ask("1,5\n1.5\n");
     EXPECT_EQ(state.exchangeRate, 1.5);
-    // The second question stands below the refusal; the confirmation then
-    // covers the refusal on row 16.
-    EXPECT_EQ(ScreenRowText(17), kQuestion + "1.5");
+    // The second question stood below the refusal on row 17; once the rate is
+    // known the confirmation takes row 16 and no part of either stays.
     EXPECT_EQ(ScreenRowText(16).substr(0, 30), "New EXCHANGE RATE will now be:");
+    EXPECT_EQ(ScreenRowText(17), "");
+    EXPECT_EQ(ConsoleRow(), 18);
+}
+
+TEST_F(ExchangeRate, EveryRowOfALongAnswerIsBlankedAfterTheConfirmation)
+{
+    // 22 letters fit behind the question on row 15, 80 on row 16, the last 18 on row 17.
+    Ask(std::string(120, 'x') + "\n");
+    EXPECT_EQ(ScreenRowText(15), "");
+    EXPECT_EQ(ScreenRowText(16), "DEFAULT EXCHANGE RATE!  1 US_$ = 1.34400 Canadian│OtherCurrency│OC ...");
+    EXPECT_EQ(ScreenRowText(17), "");
+    EXPECT_EQ(ConsoleRow(), 18);
 }
 
 TEST_F(ExchangeRate, RefusalIsShown)

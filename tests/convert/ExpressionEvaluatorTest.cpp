@@ -86,6 +86,24 @@ TEST_F(ExpressionEvaluator, ZeroFallsBackToTheLeadingNumber)
     }
 }
 
+// The unit part may begin with digits or an exponent letter; none of it is read as number.
+TEST_F(ExpressionEvaluator, TheNumberEndsAtTheBlankThatEndsTheNumberPart)
+{
+    const ValueCase cases[] = {
+        {"1 12FARADAY", 1},
+        {"2 12cFARADAY", 2},
+        {"1 e12FARADAY", 1},   // exa on 12Faraday, not 1E12
+        {"3 D2 METRES", 3},    // not 3D2
+        {"2+ 12FARADAY", 2},   // an operand ends at the blank too: 2+0, then 2 stays
+        {"2*3 4 FEET", 6},
+        {"( 1 + 2 ) 12FARADAY", 3}, // blanks inside a bracket pair still vanish
+        {"(1 +2) 4 FEET", 3},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_EQ(Evaluate(c.line), c.value) << c.line;
+    }
+}
+
 TEST_F(ExpressionEvaluator, BracketsAreRewrittenAndExponentLettersBecomeD)
 {
     const struct {

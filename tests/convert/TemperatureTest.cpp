@@ -159,6 +159,13 @@ TEST_F(Temperature, OrdinaryScreens)
         {"2+3 C", TemperatureScale::Celsius,
          {kTyped + Signed("+2.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+35.6000") + "±" + kFahrenheit,
           kLeadIn + Signed("+275.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+495.2700") + "±" + kRankine, ""}},
+        // the value ends at the blank that ends the number part; words before the scale are no number
+        {"20 DEGREES C", TemperatureScale::Celsius,
+         {kTyped + Signed("+20.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+68.0000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+293.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+527.6700") + "±" + kRankine, ""}},
+        {"1E1 EE C", TemperatureScale::Celsius,
+         {kTyped + Signed("+10.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+50.0000") + "±" + kFahrenheit,
+          kLeadIn + Signed("+283.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+509.6700") + "±" + kRankine, ""}},
         {"1500 F", TemperatureScale::Fahrenheit,
          {kTyped + Signed("+1,500.0000") + " °F, (degree(s) FAHRENHEIT):",
           kLeadIn + Signed("+815.5556") + "±" + kCelsius, kLeadIn + Signed("+1,088.7056") + "±" + kKelvinMiddle,
@@ -179,6 +186,22 @@ TEST_F(Temperature, OrdinaryScreens)
     for (const auto& c : cases) {
         ConsoleClear();
         EXPECT_EQ(Show(c.line, c.scale), c.rows) << c.line;
+    }
+}
+
+// Read up to the blank, these would be 0, 1 or 5 degrees; they are refused instead.
+TEST_F(Temperature, ANumberThatGoesOnPastTheBlankIsRefused)
+{
+    const std::vector<std::string> refusal = {
+        "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
+        "or a proper arithmetic expression with correctly paired () parentheses.",
+        "Then, a SPACE.  Then, the unit specification.",
+        "",
+        "",
+    };
+    for (const char* line : {"- 40 C", "1 000 F", "1  2 K", "5 .5 R", "1 E3 C", "1 e-3 C", "+ 5 CELSIUS"}) {
+        ConsoleClear();
+        EXPECT_EQ(Show(line, TemperatureScale::Celsius), refusal) << line;
     }
 }
 

@@ -305,6 +305,45 @@ TEST_F(Dialogue, ConvertToRefusalsAskAgainWithTheShortPrompt)
                    });
 }
 
+// As the rate reminder does, the flag messages keep their row: the new
+// prompt writes the WHAT line on the empty row below them.
+TEST_F(Dialogue, FlagMessagesAtConvertToStayInView)
+{
+    Run("62 MILES PER HOUR\nV\nB\n");
+    ExpectRows(14, {
+                       "62 Miles PER Hour",
+                       kPrompt,
+                       "V",
+                       "VERBOSE FLAG SET!",
+                       "62 Miles PER Hour",
+                       " CONVERT TO?  (no signs and/or digit, but metric prefixes are allowed)",
+                       "B",
+                       "BRIEF FLAG SET!",
+                       "62 Miles PER Hour",
+                       kPrompt,
+                       "",
+                   });
+}
+
+// A comma that separates no thousands would change the number: "2,5" is no 25.
+TEST_F(Dialogue, ACommaThatSeparatesNoThousandsRefusesTheLine)
+{
+    const std::vector<std::string> refusal = {
+        "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
+        "or a proper arithmetic expression with correctly paired () parentheses.",
+        "Then, a SPACE.  Then, the unit specification.",
+    };
+    for (const std::string typed : {"2,5 KG", "2,5 C", ",5 FEET", "1,0000 FEET"}) {
+        Restart();
+        state.previousWhat = "2 Feet";
+        Run(typed + "\n");
+        SCOPED_TRACE(typed);
+        // The header with the repeat mark follows at once and scrolls the rows up by two.
+        ExpectRows(18, Joined(Joined({typed}, refusal), {kBrief, kFrame, ""}));
+        EXPECT_EQ(state.previousWhat, "2 Feet") << "the ' command offers no line without its comma";
+    }
+}
+
 TEST_F(Dialogue, RateRemindersAtBothPrompts)
 {
     Run("?E\n62 MILES PER HOUR\n? e\n");
@@ -335,6 +374,8 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
         {"5 ccs", "5 CentiMetres^3"},
         {"5 KILO__METRES", "5 KiloMetres"},
         {"1,000 FEET", "1000 Feet"},
+        {"1,234,567.5 FEET", "1234567.5 Feet"},
+        {"3/2 CENTU_RYS^2^3", "3/2 Centuries^2^3"},
         {"+5 FEET", "+5 Feet"},
     };
     // clang-format on

@@ -1,0 +1,17 @@
+#include "convert/NumberPartRefusal.h"
+
+#include "console/Console.h"
+#include "console/Cp437.h"
+
+namespace kalvor {
+
+void RefuseNumberPart(DialogueState& state)
+{
+    ConsoleWriteLine(Cp437FromUtf8(
+        "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,"));
+    ConsoleWriteLine("or a proper arithmetic expression with correctly paired () parentheses.");
+    ConsoleWriteLine("Then, a SPACE.  Then, the unit specification.");
+    state.repeatMark = true;
+}
+
+} // namespace kalvor
