@@ -209,7 +209,7 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
         }
         const std::optional<std::string> typed = KeysOfArgument(operand);
         if (!typed) {
-            return RefuseUsage(err, "`" + operand + "' holds a character that cannot be typed at the prompts");
+            return RefuseUsage(err, "an argument holds a control or a character that cannot be typed at the prompts");
         }
         keys.push_back(*typed);
     }
