@@ -97,6 +97,10 @@ A TEMPERATURE of                 -40.0000 °C, (degree(s) CELSIUS):
                  =              +233.1500± KELVIN(s),
                  =              +419.6700± RANKINE(s).
 ROWS
+# Absolute zero itself is a temperature, not below it.
+run '-273.15 C'
+expect '-273.15 C' 0 out
+[ "$(tail -n 1 "$work/out")" = "                                THIS IS ABSOLUTE \`0'" ] || fail "-273.15 C: $(cat "$work/out")"
 run '? watts'
 expect '? watts' 0 out
 [ "$(cat "$work/out")" = "DISTANCE^2 MASS PER TIME^3" ] || fail "? watts: $(cat "$work/out")"
@@ -120,6 +124,7 @@ done <<'CASES'
 5 METRES|+FEET|A sign prefix is not allowed.|1
 5 METRES|FEET, INCHES|Redo from start|1
 -500 C|-|BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),|4
+-459.68 F|-|BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),|4
 -0.01 K|-|BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),|4
 1/0 METRES|METRES|OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;|2
 5 METRES|KILOMETRES^400|OVERFLOW or DIVIDE BY ZERO or SIMILAR SYSTEM ERROR DETECTED;|2
