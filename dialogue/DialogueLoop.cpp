@@ -438,7 +438,8 @@ void StartUp(DialogueState& state)
     LoadUnitTables(state.exchangeRate);
 }
 
-// The commands of CONVERT TO, which come before the line is taken as a unit.
+// What CONVERT TO takes for other than a unit: its commands, reuse forms and
+// exits, and the dimension query.
 bool IsConvertToCommand(std::string_view line)
 {
     switch (MatchCommand(line)) {
@@ -483,14 +484,15 @@ void ApplyWhatShorthands(std::string& line)
 bool IsPromptCommand(std::string_view line, DialogueStep prompt)
 {
     if (prompt == DialogueStep::ConvertTo) {
-        // The field read takes off the blanks around the line first.
+        // The field read takes off the blanks around the line first; what
+        // is left of a line of blanks is the empty line, a reuse form.
         const std::size_t first = line.find_first_not_of(' ');
         if (first == std::string_view::npos) {
-            return false;
+            return true;
         }
         return IsConvertToCommand(line.substr(first, line.find_last_not_of(' ') + 1 - first));
     }
-    return MatchCommand(line) != Command::None || line == "=" || IsExitLine(line);
+    return line.empty() || line == "=" || MatchCommand(line) != Command::None || IsExitLine(line);
 }
 
 CycleEnd RunFirstCycle(DialogueState& state)

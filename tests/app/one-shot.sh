@@ -179,7 +179,7 @@ for command in help CS cls v B '?E' '? 1' '?' '=' "'" / '\' ans; do
   usage_error "$command"
   grep -qF 'command of the prompts' "$work/err" || fail "$command: $(cat "$work/err")"
 done
-for command in V ' cs ' '?e' '? 5' END / "'" '=' '? watts'; do
+for command in V ' cs ' '?e' '? 5' END / "'" '=' '   ' '? watts'; do
   usage_error '5 METRES' "$command"
   grep -qF 'command of the prompts' "$work/err" || fail "TO $command: $(cat "$work/err")"
 done
