@@ -11,8 +11,9 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The last is longer than a typed line may be: its rest is dropped as typed.
 session=$'?E\n3 CAN_$\nUS_$\n/\n'
-for rate in 1.5 ' 2' 0 .5e1; do
+for rate in 1.5 ' 2' 0 .5e1 "2$(printf '0%.0s' {1..299})"; do
   with_option=$(printf '%s' "$session" | timeout 5 "$program" --rate "$rate")
   [ "$?" -eq 0 ] || fail "--rate '$rate': status not 0"
   typed=$(printf '%s\n%s' "$rate" "$session" | timeout 5 "$program")
