@@ -104,7 +104,7 @@ void PrintRows(std::FILE* stream, const std::vector<std::string_view>& rows)
     }
 }
 
-// The last row of the scrolling area at the end, or the cursor row if higher.
+// The cursor row at the end, or row 24 when the cursor stands on the status row.
 std::size_t LastRow(const OneShotBackend& backend)
 {
     const std::size_t finalRow24 = backend.Transcript().size() - 2;
@@ -222,7 +222,8 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     }
 
     DialogueState state;
-    OneShotBackend backend(state, invocation.rate.value_or(""), keys[0], keys.size() > 1 ? std::optional(keys[1]) : std::nullopt);
+    const std::optional<std::string> to = keys.size() > 1 ? std::optional(keys[1]) : std::nullopt;
+    OneShotBackend backend(state, invocation.rate.value_or(""), keys[0], to);
     ConsoleStart(backend);
     const CycleEnd end = RunFirstCycle(state);
     ConsoleFinish();
