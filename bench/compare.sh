@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process comparison with GNU units (Debian package `units`, a different
-# program, used here only as the yardstick): start-up to exit, and a session of
-# 10,000 conversions fed on standard input to both. Prints the medians, the
-# ratios and the peak memory, and fails when a target is missed. The runs are
-# timed by kalvor_runtimer, built beside the program by `make bench`.
+# program, used here only as the yardstick): start-up to exit, one conversion
+# given as arguments from start to exit, and a session of 10,000 conversions
+# fed on standard input to both. Prints the medians, the ratios and the peak
+# memory, and fails when a target is missed. The runs are timed by
+# kalvor_runtimer, built beside the program by `make bench`.
 set -euo pipefail
 
 kalvor=${1:-./build/kalvor}
@@ -49,14 +50,22 @@ done > "$work/units.in"
 printf '\n/\n' > "$work/kalvor-startup.in"
 : > "$work/units-startup.in"
 
+# The commands with their arguments: the dialogue on standard input, and one
+# conversion given as arguments, which must give the same answer in both.
+dialogue=("$kalvor")
+their_dialogue=(units -q)
+one_shot=("$kalvor" '62 MILES PER HOUR' 'KILOMETRES PER HOUR')
+their_one_shot=(units '62 mph' 'km/hr')
+
 # The median over rounds of the median wall-clock milliseconds of each round's
 # runs, the two programs taking turns, and the largest peak memory in KB:
-# "ours_ms theirs_ms ours_kb theirs_kb".
+# "ours_ms theirs_ms ours_kb theirs_kb". The commands are named by their arrays.
 compare() {
   local runs=$1 ours_input=$2 theirs_input=$3 round
+  local -n ours=$4 theirs=$5
   for ((round = 0; round < rounds; ++round)); do
-    "$timer" "$runs" "$ours_input" "$kalvor"
-    "$timer" "$runs" "$theirs_input" units -q
+    "$timer" "$runs" "$ours_input" "${ours[@]}"
+    "$timer" "$runs" "$theirs_input" "${theirs[@]}"
   done | paste - - > "$work/rounds"
   echo "$(column_median 1) $(column_median 3) $(column_max 2) $(column_max 4)"
 }
@@ -79,14 +88,24 @@ if [ "$converted" -ne "$conversions" ] || [ "$answered" -ne "$conversions" ]; th
   exit 1
 fi
 
-read -r ours_start theirs_start ours_startup_kb _ < <(compare "$startup_runs" "$work/kalvor-startup.in" "$work/units-startup.in")
-read -r ours_session theirs_session ours_session_kb theirs_session_kb < <(compare "$session_runs" "$work/kalvor.in" "$work/units.in")
+if ! "${one_shot[@]}" | grep -qF 'x:  99.779328 ' || ! "${their_one_shot[@]}" | grep -qF '* 99.779328'; then
+  echo "the one-shot conversion did not give 99.779328 in both" >&2
+  exit 1
+fi
+
+read -r ours_start theirs_start ours_startup_kb _ < \
+  <(compare "$startup_runs" "$work/kalvor-startup.in" "$work/units-startup.in" dialogue their_dialogue)
+read -r ours_one theirs_one _ _ < <(compare "$startup_runs" /dev/null /dev/null one_shot their_one_shot)
+read -r ours_session theirs_session ours_session_kb theirs_session_kb < \
+  <(compare "$session_runs" "$work/kalvor.in" "$work/units.in" dialogue their_dialogue)
 
 awk -v os="$ours_start" -v ts="$theirs_start" -v oc="$ours_session" -v tc="$theirs_session" \
+    -v oo="$ours_one" -v to="$theirs_one" \
     -v ok="$ours_startup_kb" -v ock="$ours_session_kb" -v tck="$theirs_session_kb" -v n="$conversions" '
 BEGIN {
   printf "%-28s %12s %12s %8s   %s\n", "median wall-clock", "kalvor", "GNU units", "ratio", "target"
   printf "%-28s %9.2f ms %9.2f ms %7.1fx   %s\n", "start-up to exit", os, ts, ts / os, "kalvor at most 1/5 (ratio >= 5)"
+  printf "%-28s %9.2f ms %9.2f ms %7.1fx   %s\n", "one conversion as arguments", oo, to, to / oo, "(shown only)"
   printf "%-28s %9.2f ms %9.2f ms %7.1fx   %s\n", n " conversions", oc, tc, tc / oc, "ratio >= 10"
   printf "%-28s %9.2f MB %12s %8s   %s\n", "peak memory, start-up", ok / 1024, "", "", "kalvor < 8 MB"
   printf "%-28s %9.2f MB %9.2f MB %8s   %s\n", "peak memory, " n " conv.", ock / 1024, tck / 1024, "", "kalvor < 8 MB"

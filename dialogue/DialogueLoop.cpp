@@ -236,41 +236,20 @@ bool RunWhatCommand(DialogueState& state)
     return false;
 }
 
-// The scale of a line that ends in a temperature unit.
-std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
-{
-    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
-        return TemperatureScale::Celsius;
-    }
-    if (EndsIgnoringCase(line, " K")) {
-        return TemperatureScale::Kelvin;
-    }
-    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
-        return TemperatureScale::Fahrenheit;
-    }
-    if (EndsIgnoringCase(line, " R")) {
-        return TemperatureScale::Rankine;
-    }
-    return std::nullopt;
-}
-
 // The shorthands, the temperatures and the dimensionality query, then the
 // number stage. True when the WHAT side is parsed; false when the number
 // stage refused a minus sign and a new line is to be read.
 bool RunWhatBranches(DialogueState& state)
 {
     std::string& line = state.inputLine;
-    if (EndsIgnoringCase(line, "CCS")) {
-        line.replace(line.size() - 3, 3, "CentiMetres^3");
-    }
-    if (EndsIgnoringCase(line, "CC")) {
-        line.replace(line.size() - 2, 2, "CentiMetre^3");
-    }
+    ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
+        state.step = DialogueStep::Temperature;
         ShowTemperature(state, *scale);
         throw EndCycle();
     }
     if (line.front() == '?') {
+        state.step = DialogueStep::Query;
         QueryDimensions(state);
     }
     switch (ReadQuantityNumber(state)) {
@@ -315,7 +294,9 @@ void ReadConvertWhat(DialogueState& state)
 {
     for (;;) {
         ClearWorkingValues(state);
+        state.step = DialogueStep::ConvertWhat;
         ConsoleReadLineInto(state.inputLine);
+        state.step = DialogueStep::Working;
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
             return;
@@ -428,7 +409,9 @@ void RunConvertTo(DialogueState& state)
 {
     ShowConvertToPrompt(state);
     for (;;) {
+        state.step = DialogueStep::ConvertTo;
         ConsoleReadFieldInto("", state.inputLine);
+        state.step = DialogueStep::Working;
         state.side = -1;
         switch (CheckToLine(state)) {
         case ToStep::PromptAgain:
@@ -448,6 +431,7 @@ void RunConvertTo(DialogueState& state)
 
 void RunCycle(DialogueState& state)
 {
+    state.step = DialogueStep::Working;
     state.accumulatedVector = {};
     ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
     ShowCycleHeader(state);
@@ -455,15 +439,99 @@ void RunCycle(DialogueState& state)
     RunConvertTo(state);
 }
 
+void StartUp(DialogueState& state)
+{
+    ShowTitleScreen();
+    state.step = DialogueStep::ExchangeRate;
+    AskExchangeRate(state);
+    state.step = DialogueStep::Working;
+    ShowWaitMessage();
+    LoadUnitTables(state.exchangeRate);
+}
+
+// What CONVERT TO takes for other than a unit: its commands, reuse forms and
+// exits, and the dimension query.
+bool IsConvertToCommand(std::string_view line)
+{
+    switch (MatchCommand(line)) {
+    case Command::None:
+    case Command::Answer:
+        break;
+    default:
+        return true;
+    }
+    return line == "=" || line.front() == '?' || IsExitLine(line) || line == "END" || line == "EXIT";
+}
+
 } // namespace
+
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
+{
+    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
+        return TemperatureScale::Celsius;
+    }
+    if (EndsIgnoringCase(line, " K")) {
+        return TemperatureScale::Kelvin;
+    }
+    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
+        return TemperatureScale::Fahrenheit;
+    }
+    if (EndsIgnoringCase(line, " R")) {
+        return TemperatureScale::Rankine;
+    }
+    return std::nullopt;
+}
+
+void ApplyWhatShorthands(std::string& line)
+{
+    if (EndsIgnoringCase(line, "CCS")) {
+        line.replace(line.size() - 3, 3, "CentiMetres^3");
+    }
+    if (EndsIgnoringCase(line, "CC")) {
+        line.replace(line.size() - 2, 2, "CentiMetre^3");
+    }
+}
+
+bool IsPromptCommand(std::string_view line, DialogueStep prompt)
+{
+    if (prompt == DialogueStep::ConvertTo) {
+        // The field read takes off the blanks around the line first; what
+        // is left of a line of blanks is the empty line, a reuse form.
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string_view::npos) {
+            return true;
+        }
+        return IsConvertToCommand(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+    }
+    return line.empty() || line == "=" || MatchCommand(line) != Command::None || IsExitLine(line);
+}
+
+CycleEnd RunFirstCycle(DialogueState& state)
+{
+    try {
+        StartUp(state);
+        try {
+            RunCycle(state);
+            return CycleEnd::Result;
+        } catch (const EndCycle&) {
+            return CycleEnd::Ended;
+        } catch (const ArithmeticFault&) {
+            try {
+                CycleErrorTrap();
+            } catch (const EndOfInput&) {
+            }
+            return CycleEnd::Fault;
+        }
+    } catch (const ProgramExit&) {
+    } catch (const EndOfInput&) {
+    }
+    return CycleEnd::ProgramEnd;
+}
 
 void RunDialogue(DialogueState& state)
 {
     try {
-        ShowTitleScreen();
-        AskExchangeRate(state);
-        ShowWaitMessage();
-        LoadUnitTables(state.exchangeRate);
+        StartUp(state);
         for (;;) {
             try {
                 RunCycle(state);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "convert/Temperature.h"
 #include "dialogue/DialogueState.h"
 
 namespace kalvor {
@@ -7,5 +12,28 @@ namespace kalvor {
 // The whole program on the console: start-up, then one cycle per conversion
 // until an exit command or the end of input.
 void RunDialogue(DialogueState& state);
+
+// How the one cycle of RunFirstCycle ended.
+enum class CycleEnd {
+    Result,     // a conversion wrote its result block
+    Ended,      // a screen, a query or a message ended the cycle
+    Fault,      // the arithmetic fault trap; its key wait ends the run
+    ProgramEnd, // an exit command, or the keys ran out
+};
+
+// Start-up and the first cycle only, for a caller that types the lines
+// itself and wants the rows of one cycle: the next header is not shown.
+CycleEnd RunFirstCycle(DialogueState& state);
+
+// Whether a line typed at CONVERT WHAT (prompt ConvertWhat) or CONVERT TO
+// (prompt ConvertTo) is one of that prompt's commands, reuse forms and exits,
+// or at CONVERT TO a dimension query, rather than a quantity or a unit.
+bool IsPromptCommand(std::string_view line, DialogueStep prompt);
+
+// What the dialogue does with a filtered CONVERT WHAT line before its
+// branches: the CC and CCS shorthands at its end, then the temperature
+// scale that its end names, if any.
+void ApplyWhatShorthands(std::string& line);
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line);
 
 } // namespace kalvor

@@ -9,6 +9,11 @@ namespace kalvor {
 
 enum class OutputMode { Brief, Verbose };
 
+// Where the dialogue stands, for a caller that types the lines itself: the
+// read of a prompt's line, or the temperature screen or dimension query of a
+// CONVERT WHAT line. Working everywhere else, every one-key wait included.
+enum class DialogueStep { Working, ExchangeRate, ConvertWhat, ConvertTo, Temperature, Query };
+
 // Everything of the dialogue that lives longer than one call. There is one
 // such record; every operation is handed it. At program start every text is
 // empty, every number 0 and every flag false.
@@ -16,6 +21,7 @@ struct DialogueState {
     double exchangeRate = 0;
     OutputMode outputMode = OutputMode::Brief;
     bool repeatMark = false;
+    DialogueStep step = DialogueStep::Working;
 
     std::string inputLine;
     std::string typedWhat;

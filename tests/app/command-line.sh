@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line: --help and --version answer on standard output with
-# status 0 and nothing else; any other argument is refused on standard error
-# with status 2. None of them may wait for input or draw anything.
+# status 0 and nothing else; an unknown option, or either of the two with
+# anything else, is refused on standard error with status 2. None of them may
+# wait for input or draw anything. The one-shot conversions have their own test.
 set -u
 program=$1
 version=$2
@@ -25,9 +26,12 @@ run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
 [ -s "$work/err" ] && fail "--help wrote to standard error"
 head -n 1 "$work/out" | grep -q '^Usage: kalvor' || fail "--help: no usage line"
-grep -q 'no other arguments' "$work/out" || fail "--help does not say that it takes no other arguments"
-grep -q 'pipe mode' "$work/out" || fail "--help does not explain pipe mode"
-grep -q -- "--explain 'KILOMETRES PER HOUR'" "$work/out" || fail "--help has no example of --explain"
+# What a new user looks for in it.
+for text in 'pipe mode' 'first line' 'one key' '--rate R' '--terse' 'WHAT [TO]' "--explain 'KILOMETRES PER HOUR'" \
+            'Exit status' 'man -l build/kalvor.1' 'END and EXIT'; do
+  grep -qF -- "$text" "$work/out" || fail "--help does not mention '$text'"
+done
+[ "$(awk 'length > 80' "$work/out")" = "" ] || fail "--help has lines wider than 80 columns"
 grep -q $'\e' "$work/out" && fail "--help wrote a control sequence"
 
 run --version
@@ -47,7 +51,7 @@ while IFS='|' read -r refused args; do
 done <<'CASES'
 -h|-h
 --verbose|--verbose
-file.txt|file.txt
+--terse=yes|--terse=yes
 extra|--help extra
 --help|--version --help
 -|-
