@@ -9,13 +9,8 @@
 #include "app/OneShotBackend.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "convert/QuantityInput.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueLoop.h"
-#include "format/ArithmeticFault.h"
-#include "format/NumberText.h"
 #include "units/UnitNameTables.h"
-#include "units/UnitParser.h"
 #include "units/UnitRuleIndex.h"
 
 namespace kalvor {
@@ -23,65 +18,6 @@ namespace kalvor {
 namespace {
 
 using Prompt = OneShotBackend::Prompt;
-
-// Takes the rows of a check made after the run, and no keys.
-class QuietBackend : public ConsoleBackend {
-public:
-    std::string WaitKey(const Screen&) override { throw EndOfInput(); }
-    void RowLeft(const ScreenRow&) override {}
-    void Finish(const Screen&) override {}
-};
-
-// The CONVERT WHAT line as the dialogue hands it to its branches.
-std::string PreparedWhat(const DialogueState& state)
-{
-    std::string line = state.typedWhat;
-    FilterNumberPart(line, kNumberCharacters);
-    ApplyWhatShorthands(line);
-    return line;
-}
-
-// The temperature screens refuse a value below absolute zero in the scale typed.
-double AbsoluteZero(TemperatureScale scale)
-{
-    switch (scale) {
-    case TemperatureScale::Celsius: return -273.15;
-    case TemperatureScale::Fahrenheit: return -459.67;
-    default: return 0;
-    }
-}
-
-// The temperature screen and the dimension query end the cycle the same way
-// whether they showed their screen or refused the line; so the line is
-// checked again here: the typed temperature against absolute zero, the
-// query's unit specification by parsing it once more, with no rows kept.
-bool WhatScreenShown(const DialogueState& ran)
-{
-    const std::string line = PreparedWhat(ran);
-    if (ran.step == DialogueStep::Temperature) {
-        const std::optional<TemperatureScale> scale = TypedTemperatureScale(line);
-        return scale && NumericPrefixValue(line) >= AbsoluteZero(*scale);
-    }
-    QuietBackend quiet;
-    ConsoleStart(quiet);
-    DialogueState check;
-    check.exchangeRate = ran.exchangeRate;
-    check.numberText.assign(line, 0, line.find(' ') + 1);
-    check.inputLine.assign(line, 1);
-    check.side = 1;
-    bool parsed = true;
-    try {
-        ParseUnitSpecification(check);
-    } catch (const EndCycle&) {
-        parsed = false;
-    } catch (const ArithmeticFault&) {
-        parsed = false;
-    } catch (const EndOfInput&) {
-        parsed = false;
-    }
-    ConsoleFinish();
-    return parsed;
-}
 
 // The rows from `first` to `last` (indexes into rows), without the empty rows at the end.
 std::vector<std::string_view> RowsBetween(const std::vector<std::string>& rows, std::size_t first, std::size_t last)
@@ -246,12 +182,13 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     if (end == CycleEnd::Result) {
         return invocation.terse ? PrintTerse(state, out) : PrintShown(backend, Prompt::To, out);
     }
-    const bool whatScreen = state.step == DialogueStep::Temperature || state.step == DialogueStep::Query;
+    const bool whatScreen = state.step == DialogueStep::Temperature || state.step == DialogueStep::Query
+                            || state.step == DialogueStep::WhatScreenShown;
     if (end == CycleEnd::Ended && whatScreen) {
         if (keys.size() > 1) {
             return RefuseUsage(err, "`" + invocation.operands[0] + "' takes no unit to convert to; give it alone");
         }
-        if (WhatScreenShown(state)) {
+        if (state.step == DialogueStep::WhatScreenShown) {
             return PrintShown(backend, Prompt::What, out);
         }
     }

@@ -68,6 +68,7 @@ void QueryDimensions(DialogueState& state)
     // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
     ConsoleBlankRestOfRow();
     ConsoleLineBreak();
+    state.step = DialogueStep::WhatScreenShown;
 
     state.repeatMark = true;
     state.effectivelyExact = false;

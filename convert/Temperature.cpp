@@ -233,6 +233,7 @@ void ShowTemperature(DialogueState& state, TemperatureScale scale)
             ShowBelowAbsoluteZero();
         } else {
             ShowScreen(scale, typed);
+            state.step = DialogueStep::WhatScreenShown;
         }
     }
     state.inputLine.clear();

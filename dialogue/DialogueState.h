@@ -11,8 +11,10 @@ enum class OutputMode { Brief, Verbose };
 
 // Where the dialogue stands, for a caller that types the lines itself: the
 // read of a prompt's line, or the temperature screen or dimension query of a
-// CONVERT WHAT line. Working everywhere else, every one-key wait included.
-enum class DialogueStep { Working, ExchangeRate, ConvertWhat, ConvertTo, Temperature, Query };
+// CONVERT WHAT line, and WhatScreenShown once either has shown its screen
+// rather than refused the line. Working everywhere else, every one-key wait
+// included.
+enum class DialogueStep { Working, ExchangeRate, ConvertWhat, ConvertTo, Temperature, Query, WhatScreenShown };
 
 // Everything of the dialogue that lives longer than one call. There is one
 // such record; every operation is handed it. At program start every text is
