@@ -226,8 +226,16 @@ constexpr UnitAlias kUnitAliases[] = {
     {"PA", "Pascal", false, None, false, false},
     {"FARADAYPHY", "PhysicalFaraday", false, None, false, false},
     {"FARADAYPHYSICAL", "PhysicalFaraday", false, None, false, false},
-    {"POUNDPERSQ", "PSI", true, None, false, false},
-    {"POUNDSPERSQ", "PSI", true, None, false, false},
+    // Pounds per square inch only: any other area after POUND(S)PERSQ is
+    // not PSI. INCH has become In by now.
+    {"POUNDPERSQIN", "PSI", false, None, false, false},
+    {"POUNDPERSQINCHES", "PSI", false, None, false, false},
+    {"POUNDPERSQUAREIN", "PSI", false, None, false, false},
+    {"POUNDPERSQUAREINCHES", "PSI", false, None, false, false},
+    {"POUNDSPERSQIN", "PSI", false, None, false, false},
+    {"POUNDSPERSQINCHES", "PSI", false, None, false, false},
+    {"POUNDSPERSQUAREIN", "PSI", false, None, false, false},
+    {"POUNDSPERSQUAREINCHES", "PSI", false, None, false, false},
     {"RAD", "Radian", false, None, false, false},
     {"ENGINEERCHAIN", "Ramden'sChain", false, None, false, false},
     {"ENGINEER'SCHAIN", "Ramden'sChain", false, None, false, false},

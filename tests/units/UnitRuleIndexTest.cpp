@@ -78,7 +78,8 @@ TEST(UnitRuleIndex, PrefixKeysMatchTheBeginningAndWholeKeysTheWholeWord)
     ASSERT_NE(AliasFor("OtherCurrencies"), nullptr);
     EXPECT_EQ(AliasFor("OtherCurrencies")->key, "OTHERCURRENC");
     EXPECT_EQ(AliasFor("OTHERCURREN"), nullptr);
-    EXPECT_EQ(AliasFor("poundspersqinch")->key, "POUNDSPERSQ");
+    EXPECT_EQ(AliasFor("poundspersqIn")->unit, "PSI");
+    EXPECT_EQ(AliasFor("POUNDSPERSQUAREFt"), nullptr); // pounds per square inch only
     EXPECT_EQ(AliasFor("USGALLON"), nullptr);
     EXPECT_EQ(AliasFor(""), nullptr);
 }
