@@ -315,6 +315,10 @@ constexpr UnitAlias kUnitAliases[] = {
     {"PASECOND", "PascalSecond", false, None, false, false},
 };
 
+// The apothecaries' AP, which no rule rewrites: like the qualifiers that the
+// rules rewrite, its letters are never metric prefixes.
+constexpr std::string_view kQualifiersKeptAsTyped[] = {"AP"};
+
 constexpr std::string_view kWordsKeptWhole[] = {
     "CUNIT", "CURIE", "DYNE", "LAMBDA", "MOL", "MOLE", "PARSEC", "SECTION", "STILB",
 };
@@ -327,5 +331,6 @@ std::span<const AffixRule> AffixRules() { return kAffixRules; }
 std::span<const WordFormRule> WordFormRules() { return kWordFormRules; }
 std::span<const UnitAlias> UnitAliases() { return kUnitAliases; }
 std::span<const std::string_view> WordsKeptWhole() { return kWordsKeptWhole; }
+std::span<const std::string_view> QualifiersKeptAsTyped() { return kQualifiersKeptAsTyped; }
 
 } // namespace kalvor

@@ -107,6 +107,51 @@ NameIndex IndexWordsKeptWhole()
     return IndexNames(words);
 }
 
+// Rewritten spellings filed under their first letter, qualifiers also under
+// their last (folded).
+struct RewrittenSpellings {
+    std::array<std::vector<std::string_view>, 256> byFirst;
+    std::array<std::vector<std::string_view>, 256> qualifiersByLast;
+};
+
+RewrittenSpellings CollectRewrittenSpellings()
+{
+    RewrittenSpellings spellings;
+    const auto add = [&](std::string_view word, bool qualifier) {
+        auto& first = spellings.byFirst[LetterSlot(word.front())];
+        if (std::find(first.begin(), first.end(), word) != first.end()) {
+            return;
+        }
+        first.push_back(word);
+        if (qualifier) {
+            spellings.qualifiersByLast[LetterSlot(word.back())].push_back(word);
+        }
+    };
+    for (const QualifierWord& qualifier : QualifierWords()) {
+        if (!qualifier.endsScanUnchanged) {
+            add(qualifier.word, true);
+        }
+    }
+    for (const AffixRule& rule : AffixRules()) {
+        add(rule.word, true);
+    }
+    for (const std::string_view word : QualifiersKeptAsTyped()) {
+        add(word, true);
+    }
+    for (const WordFormRule& rule : WordFormRules()) {
+        if (rule.side == WordSide::Start) {
+            add(rule.word, false);
+        }
+    }
+    return spellings;
+}
+
+const RewrittenSpellings& AllRewrittenSpellings()
+{
+    static const RewrittenSpellings spellings = CollectRewrittenSpellings();
+    return spellings;
+}
+
 } // namespace
 
 const AmbiguousWord* AmbiguousWordFor(std::string_view word)
@@ -150,6 +195,35 @@ QualifierAt LeftmostQualifier(std::string_view word)
         }
     }
     return {};
+}
+
+std::size_t RewrittenSpellingAt(std::string_view word, std::size_t position)
+{
+    if (position >= word.size()) {
+        return 0;
+    }
+    const std::string_view rest = word.substr(position);
+    std::size_t longest = 0;
+    for (const std::string_view spelling : AllRewrittenSpellings().byFirst[LetterSlot(rest.front())]) {
+        if (spelling.size() > longest && BeginsIgnoringCase(rest, spelling)) {
+            longest = spelling.size();
+        }
+    }
+    return longest;
+}
+
+std::size_t QualifierLengthAtEnd(std::string_view word)
+{
+    if (word.empty()) {
+        return 0;
+    }
+    std::size_t longest = 0;
+    for (const std::string_view spelling : AllRewrittenSpellings().qualifiersByLast[LetterSlot(word.back())]) {
+        if (spelling.size() > longest && spelling.size() < word.size() && EndsIgnoringCase(word, spelling)) {
+            longest = spelling.size();
+        }
+    }
+    return longest;
 }
 
 const UnitAlias* AliasFor(std::string_view word)
