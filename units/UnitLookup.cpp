@@ -33,7 +33,7 @@ std::optional<int> LookupPrefix(std::string_view word)
 bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength)
 {
     for (std::size_t at = 0; at < prefixLength; ++at) {
-        if (RewrittenSpellingAt(word, at) != 0) {
+        if (RewrittenSpellingBeginsAt(word, at)) {
             return true;
         }
     }

@@ -107,40 +107,43 @@ NameIndex IndexWordsKeptWhole()
     return IndexNames(words);
 }
 
+// A spelling that a rule rewrites as a whole, unless the word begins with
+// one of the exceptions there.
+struct RewrittenSpelling {
+    std::string_view word;
+    std::array<std::string_view, 2> unless{};
+};
+
 // Rewritten spellings filed under their first letter, qualifiers also under
 // their last (folded).
 struct RewrittenSpellings {
-    std::array<std::vector<std::string_view>, 256> byFirst;
+    std::array<std::vector<RewrittenSpelling>, 256> byFirst;
     std::array<std::vector<std::string_view>, 256> qualifiersByLast;
 };
 
 RewrittenSpellings CollectRewrittenSpellings()
 {
     RewrittenSpellings spellings;
-    const auto add = [&](std::string_view word, bool qualifier) {
-        auto& first = spellings.byFirst[LetterSlot(word.front())];
-        if (std::find(first.begin(), first.end(), word) != first.end()) {
-            return;
-        }
-        first.push_back(word);
+    const auto add = [&](RewrittenSpelling spelling, bool qualifier) {
+        spellings.byFirst[LetterSlot(spelling.word.front())].push_back(spelling);
         if (qualifier) {
-            spellings.qualifiersByLast[LetterSlot(word.back())].push_back(word);
+            spellings.qualifiersByLast[LetterSlot(spelling.word.back())].push_back(spelling.word);
         }
     };
     for (const QualifierWord& qualifier : QualifierWords()) {
         if (!qualifier.endsScanUnchanged) {
-            add(qualifier.word, true);
+            add({qualifier.word}, true);
         }
     }
     for (const AffixRule& rule : AffixRules()) {
-        add(rule.word, true);
+        add({rule.word}, true);
     }
     for (const std::string_view word : QualifiersKeptAsTyped()) {
-        add(word, true);
+        add({word}, true);
     }
     for (const WordFormRule& rule : WordFormRules()) {
         if (rule.side == WordSide::Start) {
-            add(rule.word, false);
+            add({rule.word, rule.unless}, false);
         }
     }
     return spellings;
@@ -197,19 +200,19 @@ QualifierAt LeftmostQualifier(std::string_view word)
     return {};
 }
 
-std::size_t RewrittenSpellingAt(std::string_view word, std::size_t position)
+bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position)
 {
     if (position >= word.size()) {
-        return 0;
+        return false;
     }
     const std::string_view rest = word.substr(position);
-    std::size_t longest = 0;
-    for (const std::string_view spelling : AllRewrittenSpellings().byFirst[LetterSlot(rest.front())]) {
-        if (spelling.size() > longest && BeginsIgnoringCase(rest, spelling)) {
-            longest = spelling.size();
-        }
-    }
-    return longest;
+    const auto& candidates = AllRewrittenSpellings().byFirst[LetterSlot(rest.front())];
+    return std::any_of(candidates.begin(), candidates.end(), [&](const RewrittenSpelling& spelling) {
+        return BeginsIgnoringCase(rest, spelling.word)
+               && std::none_of(spelling.unless.begin(), spelling.unless.end(), [&](std::string_view start) {
+                      return !start.empty() && BeginsIgnoringCase(rest, start);
+                  });
+    });
 }
 
 std::size_t QualifierLengthAtEnd(std::string_view word)

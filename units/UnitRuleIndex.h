@@ -40,11 +40,10 @@ struct QualifierAt {
 // such row in table order.
 QualifierAt LeftmostQualifier(std::string_view word);
 
-// The length of the longest spelling that begins at the position of the
-// word and that a rule rewrites as a whole (a qualifier row, an affix rule,
-// a start rule of the unit-word forms) or that is a qualifier kept as typed;
-// 0 when none does.
-std::size_t RewrittenSpellingAt(std::string_view word, std::size_t position);
+// Whether a spelling begins at the position of the word that a rule rewrites
+// as a whole there (a qualifier row, an affix rule, a start rule of the
+// unit-word forms) or that is a qualifier kept as typed.
+bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position);
 
 // The length of the longest qualifier (row, affix or kept as typed) that ends
 // the word and begins after its first letter, 0 when none does.

@@ -178,6 +178,8 @@ TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
         {"aPASCAL", "Pascal", 1e-18},        {"MAPASCAL", "Pascal", 1e6},
         {"MEGAVOLT", "Volt", 1e6},           {"KG", "Gram", 1e3},
         {"KILOKG", "Gram", 1e6},
+        // CU is written out as Cubic, but not before P.
+        {"cuPASCAL", "Pascal", 1e-8},
     };
     for (const Case& c : read) {
         EXPECT_EQ(Mismatch(c.typed, c.row, c.times), "");
