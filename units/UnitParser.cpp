@@ -136,7 +136,8 @@ std::optional<int> FindUnitRow(DialogueState& state, std::string& word, std::str
 struct PrefixSplitting {
     bool started = false;
     // Letters at the end of the word as first typed that a qualifier took
-    // (GALLONUK), with the plural ending after them: no prefix takes them.
+    // (the US of DECADEUS), with the plural ending after them: no prefix
+    // takes them.
     std::size_t heldAtEnd = 0;
     // Set once a prefix has taken rewritten letters: the rest must name a
     // unit by itself, or the word as it read then is shown.

@@ -130,9 +130,15 @@ RewrittenSpellings CollectRewrittenSpellings()
             spellings.qualifiersByLast[LetterSlot(spelling.word.back())].push_back(spelling.word);
         }
     };
+    // A row that ends the scan unchanged (BRITISHTHERMALUNIT) keeps the
+    // rows that begin it (BRITISH) from rewriting there.
+    std::string_view keptWhole;
     for (const QualifierWord& qualifier : QualifierWords()) {
-        if (!qualifier.endsScanUnchanged) {
-            add({qualifier.word}, true);
+        if (qualifier.endsScanUnchanged) {
+            keptWhole = qualifier.word;
+        } else {
+            const bool shadowed = !keptWhole.empty() && BeginsIgnoringCase(keptWhole, qualifier.word);
+            add({qualifier.word, {shadowed ? keptWhole : std::string_view{}, {}}}, true);
         }
     }
     for (const AffixRule& rule : AffixRules()) {
