@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/Console.h"
+#include "units/UnitRuleIndex.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -27,6 +28,16 @@ std::optional<int> LookupPrefix(std::string_view word)
         }
     }
     return std::nullopt;
+}
+
+bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength)
+{
+    for (std::size_t at = 0; at < prefixLength; ++at) {
+        if (RewrittenSpellingBeginsAt(word, at)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string UndefinedUnitMessage(std::string_view word, std::string_view rest)

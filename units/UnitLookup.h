@@ -19,6 +19,13 @@ inline std::optional<int> LookupUnit(std::string_view word)
 // The index of the first prefix row whose name begins the word, ignoring case.
 std::optional<int> LookupPrefix(std::string_view word);
 
+// Whether the prefix that begins a word, prefixLength letters long, takes
+// letters that the normalization reads as a qualifier (UK, CAN, AP, ...) or
+// as a short form that it writes out (DY for Day, HR for Hour). Such letters
+// are not read as a prefix on a guess: the rest of the word must then name a
+// unit without a further prefix (the u of US in uSEC, the d of DY in dYARD).
+bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength);
+
 // The undefined prefix or unit message for the working word and the rest of
 // the specification not yet read.
 std::string UndefinedUnitMessage(std::string_view word, std::string_view rest);

@@ -228,8 +228,16 @@ constexpr UnitAlias kUnitAliases[] = {
     {"PA", "Pascal", false, None, false, false},
     {"FARADAYPHY", "PhysicalFaraday", false, None, false, false},
     {"FARADAYPHYSICAL", "PhysicalFaraday", false, None, false, false},
-    {"POUNDPERSQ", "PSI", true, None, false, false},
-    {"POUNDSPERSQ", "PSI", true, None, false, false},
+    // Pounds per square inch only: any other area after POUND(S)PERSQ is
+    // not PSI. INCH has become In by now.
+    {"POUNDPERSQIN", "PSI", false, None, false, false},
+    {"POUNDPERSQINCHES", "PSI", false, None, false, false},
+    {"POUNDPERSQUAREIN", "PSI", false, None, false, false},
+    {"POUNDPERSQUAREINCHES", "PSI", false, None, false, false},
+    {"POUNDSPERSQIN", "PSI", false, None, false, false},
+    {"POUNDSPERSQINCHES", "PSI", false, None, false, false},
+    {"POUNDSPERSQUAREIN", "PSI", false, None, false, false},
+    {"POUNDSPERSQUAREINCHES", "PSI", false, None, false, false},
     {"RAD", "Radian", false, None, false, false},
     {"ENGINEERCHAIN", "Ramden'sChain", false, None, false, false},
     {"ENGINEER'SCHAIN", "Ramden'sChain", false, None, false, false},
@@ -309,6 +317,10 @@ constexpr UnitAlias kUnitAliases[] = {
     {"PASECOND", "PascalSecond", false, None, false, false},
 };
 
+// The apothecaries' AP, which no rule rewrites: like the qualifiers that the
+// rules rewrite, its letters are never metric prefixes.
+constexpr std::string_view kQualifiersKeptAsTyped[] = {"AP"};
+
 constexpr std::string_view kWordsKeptWhole[] = {
     "CUNIT", "CURIE", "DYNE", "LAMBDA", "MOL", "MOLE", "PARSEC", "SECTION", "STILB",
 };
@@ -322,6 +334,7 @@ std::span<const AffixRule> AffixRules() { return kAffixRules; }
 std::span<const WordFormRule> WordFormRules() { return kWordFormRules; }
 std::span<const UnitAlias> UnitAliases() { return kUnitAliases; }
 std::span<const std::string_view> WordsKeptWhole() { return kWordsKeptWhole; }
+std::span<const std::string_view> QualifiersKeptAsTyped() { return kQualifiersKeptAsTyped; }
 // clang-format on
 
 } // namespace kalvor

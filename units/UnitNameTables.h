@@ -68,4 +68,8 @@ std::span<const UnitAlias> UnitAliases();
 // Unit names that the affix and word-form rules would break; they skip those rules.
 std::span<const std::string_view> WordsKeptWhole();
 
+// Qualifiers that no rule rewrites but that stand for a national or other
+// system all the same.
+std::span<const std::string_view> QualifiersKeptAsTyped();
+
 } // namespace kalvor

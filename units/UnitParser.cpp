@@ -12,6 +12,7 @@
 #include "units/ResultWording.h"
 #include "units/UnitLookup.h"
 #include "units/UnitNormalization.h"
+#include "units/UnitRuleIndex.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -121,13 +122,85 @@ void ApplyWordForms(DialogueState& state, std::string& word)
     state.pluralMark.clear();
 }
 
+// The row the word names once the normalization has rewritten it, or none.
+// A table name that normalizes to itself is looked up as typed. Before the
+// normalization runs, letters takes the word as it was.
+std::optional<int> FindUnitRow(DialogueState& state, std::string& word, std::string& letters, LookupPass* pass)
+{
+    const std::optional<int> row = LookupUnit(word);
+    if (row && Tables().units[static_cast<std::size_t>(*row)].keptByNormalization) {
+        return row;
+    }
+    letters = word;
+    NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency,
+                      pass != nullptr ? &pass->normalization : nullptr);
+    if (pass != nullptr) {
+        pass->normalized = true;
+    }
+    return LookupUnit(word);
+}
+
+// What the prefixes split off one word so far leave to the rest.
+struct PrefixSplitting {
+    bool started = false;
+    // Letters at the end of the word as first typed that a qualifier took
+    // (the US of DECADEUS), with the plural ending after them: no prefix
+    // takes them.
+    std::size_t heldAtEnd = 0;
+    // Set once a prefix has taken rewritten letters: the rest must name a
+    // unit by itself, or the word as it read then is shown.
+    bool restMustNameUnit = false;
+    std::string shownIfRestFails;
+};
+
+// Splits the first metric prefix off the letters as typed (never off letters
+// that the normalization wrote) and leaves in typed the rest of the word as
+// the round began, its plural and own endings still on, so that the rest is
+// read like a word of its own. word is the word as normalized, shown if the
+// rest fails. Returns the prefix row, or none when no prefix may be split off.
+std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word, std::string& typed, std::string& letters,
+                    PrefixSplitting& splitting)
+{
+    std::erase(letters, '_');
+    std::erase(typed, '_');
+    if (!splitting.started) {
+        splitting.started = true;
+        const std::size_t qualifier = QualifierLengthAtEnd(letters);
+        // The ending read off stays after the qualifier.
+        splitting.heldAtEnd = qualifier == 0 ? 0 : qualifier + typed.size() - std::min(typed.size(), letters.size());
+    }
+    const auto prefix = LookupPrefix(letters);
+    if (!prefix) {
+        return std::nullopt;
+    }
+    const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
+    const std::size_t length = std::min(letters.size(), static_cast<std::size_t>(prefixRow.length));
+    if (length + splitting.heldAtEnd > typed.size()) {
+        return std::nullopt;
+    }
+    if (PrefixTakesRewrittenLetters(letters, length)) {
+        splitting.restMustNameUnit = true;
+        splitting.shownIfRestFails = word;
+    }
+    state.prefixProduct *= prefixRow.value;
+    typed.erase(0, length);
+    state.prefixText = prefixRow.name;
+    ExpandPrefixName(state.prefixText);
+    return prefix;
+}
+
 // Resolves one word into prefixes and a unit row and applies it; typedNumber
-// is the number at the start of numberText.
+// is the number at the start of numberText. Each round reads the word's own
+// ending, looks the normalized word up and, when it names no unit, splits a
+// prefix off the front and goes round with the rest.
 void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
 {
     std::string& word = state.unitToken;
-    const UnitTables& tables = Tables();
+    std::string typed;
+    std::string letters;
+    PrefixSplitting splitting;
     while (true) {
+        typed = word;
         MarkPlural(state, typedNumber);
         ApplyWordForms(state, word);
         LookupPass* pass = nullptr;
@@ -137,16 +210,7 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             pass->pluralEnding = state.pluralEnding;
             pass->pluralMark = state.pluralMark;
         }
-        // A table name that normalizes to itself is looked up as typed.
-        std::optional<int> row = LookupUnit(word);
-        if (!row || !tables.units[static_cast<std::size_t>(*row)].keptByNormalization) {
-            NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency,
-                              pass != nullptr ? &pass->normalization : nullptr);
-            row = LookupUnit(word);
-            if (pass != nullptr) {
-                pass->normalized = true;
-            }
-        }
+        const std::optional<int> row = FindUnitRow(state, word, letters, pass);
         if (pass != nullptr) {
             pass->name = word;
         }
@@ -160,22 +224,20 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             state.powerText.clear();
             return;
         }
-        const auto prefix = LookupPrefix(word);
+        const std::optional<int> prefix =
+            splitting.restMustNameUnit ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
+            const std::string& shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
             if (wordTrace != nullptr) {
-                wordTrace->message = UndefinedUnitMessage(word, state.inputLine);
+                wordTrace->message = UndefinedUnitMessage(shown, state.inputLine);
             }
-            ReportUndefinedUnit(word, state.inputLine);
+            ReportUndefinedUnit(shown, state.inputLine);
             EndCycleAfterMessage(state);
         }
         if (pass != nullptr) {
             pass->prefixRow = *prefix;
         }
-        const PrefixRow& prefixRow = tables.prefixes[static_cast<std::size_t>(*prefix)];
-        state.prefixProduct *= prefixRow.value;
-        word.erase(0, std::min(word.size(), static_cast<std::size_t>(prefixRow.length)));
-        state.prefixText = prefixRow.name;
-        ExpandPrefixName(state.prefixText);
+        word.swap(typed);
     }
 }
 

@@ -107,6 +107,60 @@ NameIndex IndexWordsKeptWhole()
     return IndexNames(words);
 }
 
+// A spelling that a rule rewrites as a whole, unless the word begins with
+// one of the exceptions there.
+struct RewrittenSpelling {
+    std::string_view word;
+    std::array<std::string_view, 2> unless{};
+};
+
+// Rewritten spellings filed under their first letter, qualifiers also under
+// their last (folded).
+struct RewrittenSpellings {
+    std::array<std::vector<RewrittenSpelling>, 256> byFirst;
+    std::array<std::vector<std::string_view>, 256> qualifiersByLast;
+};
+
+RewrittenSpellings CollectRewrittenSpellings()
+{
+    RewrittenSpellings spellings;
+    const auto add = [&](RewrittenSpelling spelling, bool qualifier) {
+        spellings.byFirst[LetterSlot(spelling.word.front())].push_back(spelling);
+        if (qualifier) {
+            spellings.qualifiersByLast[LetterSlot(spelling.word.back())].push_back(spelling.word);
+        }
+    };
+    // A row that ends the scan unchanged (BRITISHTHERMALUNIT) keeps the
+    // rows that begin it (BRITISH) from rewriting there.
+    std::string_view keptWhole;
+    for (const QualifierWord& qualifier : QualifierWords()) {
+        if (qualifier.endsScanUnchanged) {
+            keptWhole = qualifier.word;
+        } else {
+            const bool shadowed = !keptWhole.empty() && BeginsIgnoringCase(keptWhole, qualifier.word);
+            add({qualifier.word, {shadowed ? keptWhole : std::string_view{}, {}}}, true);
+        }
+    }
+    for (const AffixRule& rule : AffixRules()) {
+        add({rule.word}, true);
+    }
+    for (const std::string_view word : QualifiersKeptAsTyped()) {
+        add({word}, true);
+    }
+    for (const WordFormRule& rule : WordFormRules()) {
+        if (rule.side == WordSide::Start) {
+            add({rule.word, rule.unless}, false);
+        }
+    }
+    return spellings;
+}
+
+const RewrittenSpellings& AllRewrittenSpellings()
+{
+    static const RewrittenSpellings spellings = CollectRewrittenSpellings();
+    return spellings;
+}
+
 } // namespace
 
 const AmbiguousWord* AmbiguousWordFor(std::string_view word)
@@ -150,6 +204,35 @@ QualifierAt LeftmostQualifier(std::string_view word)
         }
     }
     return {};
+}
+
+bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position)
+{
+    if (position >= word.size()) {
+        return false;
+    }
+    const std::string_view rest = word.substr(position);
+    const auto& candidates = AllRewrittenSpellings().byFirst[LetterSlot(rest.front())];
+    return std::any_of(candidates.begin(), candidates.end(), [&](const RewrittenSpelling& spelling) {
+        return BeginsIgnoringCase(rest, spelling.word)
+               && std::none_of(spelling.unless.begin(), spelling.unless.end(), [&](std::string_view start) {
+                      return !start.empty() && BeginsIgnoringCase(rest, start);
+                  });
+    });
+}
+
+std::size_t QualifierLengthAtEnd(std::string_view word)
+{
+    if (word.empty()) {
+        return 0;
+    }
+    std::size_t longest = 0;
+    for (const std::string_view spelling : AllRewrittenSpellings().qualifiersByLast[LetterSlot(word.back())]) {
+        if (spelling.size() > longest && spelling.size() < word.size() && EndsIgnoringCase(word, spelling)) {
+            longest = spelling.size();
+        }
+    }
+    return longest;
 }
 
 const UnitAlias* AliasFor(std::string_view word)

@@ -40,6 +40,15 @@ struct QualifierAt {
 // such row in table order.
 QualifierAt LeftmostQualifier(std::string_view word);
 
+// Whether a spelling begins at the position of the word that a rule rewrites
+// as a whole there (a qualifier row, an affix rule, a start rule of the
+// unit-word forms) or that is a qualifier kept as typed.
+bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position);
+
+// The length of the longest qualifier (row, affix or kept as typed) that ends
+// the word and begins after its first letter, 0 when none does.
+std::size_t QualifierLengthAtEnd(std::string_view word);
+
 // The first alias row in table order whose key is the whole word, or begins
 // it for a prefix key; or none.
 const UnitAlias* AliasFor(std::string_view word);

@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Aliases, Normalization, ::testing::Values(
     NormalizationCase{"CENT", "CanCent", "x", 0, 1},
     NormalizationCase{"OTHERCURRENCIES", "OtherCurrency", "", 0, 1},
     NormalizationCase{"POUNDSPERSQINCH", "PSI"},
+    NormalizationCase{"poundpersquareinches", "PSI"},
+    // Not PSI: only square inches follow the pound per square.
+    NormalizationCase{"POUNDSPERSQUAREFOOT", "POUNDSPERSQUAREFt", "", 1},
+    NormalizationCase{"POUNDPERSQMILE", "POUNDPERSQMILE"},
     NormalizationCase{"12cFaraday", "Carbon12Faraday"},
     NormalizationCase{"faraday12", "Carbon12Faraday"},
     NormalizationCase{"FARADAY_", "Carbon12Faraday"},

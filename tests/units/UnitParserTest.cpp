@@ -105,9 +105,6 @@ TEST_F(UnitParser, AnUndefinedWordIsShownAsFarAsItWasReadWithTheRestOfTheLine)
         {"METRE KILO", ""},                    // a prefix alone leaves nothing
         {"^2", ""},
         {"MILES ZORKS", "ZORK"},               // the plural S is off
-        // Only the unit names themselves keep an S or IES that the rules would take.
-        {"KILOSTOKES", "STOKE"},
-        {"KILOCALORIES", "LORy"},              // CALORy, then c and a split off
     };
     for (const Case& c : cases) {
         state = {};

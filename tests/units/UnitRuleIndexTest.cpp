@@ -78,9 +78,34 @@ TEST(UnitRuleIndex, PrefixKeysMatchTheBeginningAndWholeKeysTheWholeWord)
     ASSERT_NE(AliasFor("OtherCurrencies"), nullptr);
     EXPECT_EQ(AliasFor("OtherCurrencies")->key, "OTHERCURRENC");
     EXPECT_EQ(AliasFor("OTHERCURREN"), nullptr);
-    EXPECT_EQ(AliasFor("poundspersqinch")->key, "POUNDSPERSQ");
+    EXPECT_EQ(AliasFor("poundspersqIn")->unit, "PSI");
+    EXPECT_EQ(AliasFor("POUNDSPERSQUAREFt"), nullptr); // pounds per square inch only
     EXPECT_EQ(AliasFor("USGALLON"), nullptr);
     EXPECT_EQ(AliasFor(""), nullptr);
+}
+
+TEST(UnitRuleIndex, RewrittenSpellingsAreFoundWhereTheirRulesWouldRewriteThem)
+{
+    struct Case {
+        const char* word;
+        std::size_t position;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"ukton", 0, true},       {"KUKTON", 1, true},     // affix words, found at any place
+        {"CANADIANMILE", 0, true}, {"APOUNCE", 0, true},    // a qualifier row; AP kept as typed
+        {"DYARD", 0, true},       {"HRAD", 0, true},       // unit-word short forms
+        {"CUFT", 0, true},        {"CUPA", 0, false},      // CU, but not before CUP
+        {"BRITISHTHERMALUNIT", 0, false},                  // kept whole, no qualifier
+        {"KILOMETRE", 0, false},  {"UK", 2, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RewrittenSpellingBeginsAt(c.word, c.position), c.rewritten) << c.word << " at " << c.position;
+    }
+    EXPECT_EQ(QualifierLengthAtEnd("GALLONCANADIAN"), 8u); // the longest: not CAN
+    EXPECT_EQ(QualifierLengthAtEnd("decadeus"), 2u);
+    EXPECT_EQ(QualifierLengthAtEnd("US"), 0u);             // the whole word is no ending
+    EXPECT_EQ(QualifierLengthAtEnd("MILE"), 0u);
 }
 
 TEST(UnitRuleIndex, TheLeftmostQualifierWinsAndAtOnePlaceTheFirstRow)

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/Console.h"
+#include "dialogue/CycleControl.h"
+#include "dialogue/DialogueState.h"
+#include "support/ConsoleFixture.h"
+#include "support/HelpSpellings.h"
+#include "units/UnitLookup.h"
+#include "units/UnitParser.h"
+#include "units/UnitTables.h"
+
+namespace kalvor {
+namespace {
+
+constexpr std::string_view kUndefined = "Undefined prefix OR unit within last input ` ... ?";
+
+// How one typed word was read on the WHAT side, one of it.
+struct Reading {
+    bool undefined = false;  // refused with the undefined-unit message
+    std::string otherEnd;    // any other way the parse ended: a fault to show
+    std::string message;     // the message line, when refused
+    double value = 0;        // coherent units in one of the word
+    DimensionVector vector{};
+    double prefixProduct = 1;
+    std::string wording;
+};
+
+const UnitRow& Row(std::string_view name)
+{
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        if (Tables().units[static_cast<std::size_t>(u)].name == name) {
+            return Tables().units[static_cast<std::size_t>(u)];
+        }
+    }
+    throw std::invalid_argument("no row " + std::string(name));
+}
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::abs(b);
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+class PrefixReading : public ConsoleFixture {
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        LoadUnitTables(1.344);
+    }
+
+    // The message of a refused word starts at row 1; the big tables only
+    // look at its beginning, a case with its message expected clears the
+    // screen first so that the rows hold that message alone.
+    static Reading Read(const std::string& typed, bool clearFirst = false)
+    {
+        if (clearFirst) {
+            ConsoleClear();
+        }
+        ConsoleLocate(1, 1);
+        Reading reading;
+        DialogueState state;
+        state.side = 1;
+        state.quantityValue = 1;
+        state.numberText = "1 ";
+        state.inputLine = typed;
+        try {
+            ParseUnitSpecification(state);
+        } catch (const EndCycle&) {
+            for (int row = 1; row < ConsoleRow(); ++row) {
+                std::string text = ScreenRowText(row);
+                if (row + 1 < ConsoleRow()) {
+                    text.resize(80, ' ');
+                }
+                reading.message += text;
+            }
+            reading.undefined = reading.message.starts_with(kUndefined);
+            if (!reading.undefined) {
+                reading.otherEnd = reading.message;
+            }
+            return reading;
+        } catch (const std::exception& e) {
+            reading.otherEnd = std::string("exception ") + e.what();
+            return reading;
+        }
+        reading.value = state.quantityValue;
+        reading.vector = state.accumulatedVector;
+        reading.prefixProduct = state.prefixProduct;
+        reading.wording = state.previousWhat;
+        return reading;
+    }
+
+    // Empty when the word reads as `times` of the row, otherwise what it read as.
+    static std::string Mismatch(const std::string& typed, std::string_view row, double times)
+    {
+        const UnitRow& unit = Row(row);
+        const Reading r = Read(typed, true);
+        if (r.undefined || !r.otherEnd.empty()) {
+            return typed + ": " + r.message + r.otherEnd;
+        }
+        if (!Near(r.value, times / unit.factor) || r.vector != unit.exponents) {
+            std::ostringstream out;
+            out << typed << " read as " << r.wording << " = " << r.value * unit.factor << " " << row;
+            return out.str();
+        }
+        return "";
+    }
+
+    // Empty when the word is refused with the undefined-unit message showing `shown`.
+    static std::string NotRefused(const std::string& typed, const std::string& shown)
+    {
+        const Reading r = Read(typed, true);
+        const std::string expected = std::string(kUndefined) + shown + "? ...'";
+        return r.message == expected ? "" : typed + ": " + (r.message.empty() ? r.wording : r.message);
+    }
+};
+
+struct PrefixCase {
+    std::string name;
+    double value;
+};
+
+// Every prefix of the table by its name, long or symbol, and its value.
+std::vector<PrefixCase> AllPrefixes()
+{
+    std::vector<PrefixCase> prefixes;
+    for (int p = 0; p <= Tables().highestPrefix; ++p) {
+        const PrefixRow& row = Tables().prefixes[static_cast<std::size_t>(p)];
+        prefixes.push_back({row.name, row.value});
+    }
+    return prefixes;
+}
+
+// The first prefix row in table order whose name begins the word wins: "mi"
+// (milli) comes before Micro, "da" before d, Giga before gi. A prefix typed
+// before such letters is not the one read.
+bool ShadowedByEarlierRow(const std::string& prefix, const std::string& typed)
+{
+    const std::optional<int> read = LookupPrefix(typed);
+    return !read || Tables().prefixes[static_cast<std::size_t>(*read)].name != prefix;
+}
+
+TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
+{
+    struct Case {
+        const char* typed;
+        const char* row;
+        double times;
+    };
+    // The parser gets the line with its underscores removed.
+    const Case read[] = {
+        {"KILOGALLONUK", "UkGallon", 1e3},   {"KILO$CAN", "CanDollar", 1e3},
+        {"KILO|CANs", "CanCent", 1e3},       {"KILOCENTCAN", "CanCent", 1e3},
+        {"kGALLONUK", "UkGallon", 1e3},      {"KILOBRITISHGALLON", "UkGallon", 1e3},
+        {"dYARD", "Yard", 0.1},              {"dYD", "Yard", 0.1},
+        {"dYR", "CalendarYear", 0.1},        {"dYEAR", "CalendarYear", 0.1},
+        {"daYARD", "Yard", 10},              {"POUNDSPERSQUAREINCH", "PSI", 1},
+        {"POUNDSPERSQUAREINCHES", "PSI", 1}, {"POUNDPERSQIN", "PSI", 1},
+        // A prefix that takes only the first letter of a qualifier leaves
+        // the rest to name a unit by itself.
+        {"uSEC", "Second", 1e-6},            {"uS", "Siemens", 1e-6},
+        {"uKNOT", "Knot", 1e-6},             {"cANGSTROM", "Angstrom", 1e-2},
+        {"aPASCAL", "Pascal", 1e-18},        {"MAPASCAL", "Pascal", 1e6},
+        {"MEGAVOLT", "Volt", 1e6},           {"KG", "Gram", 1e3},
+        {"KILOKG", "Gram", 1e6},
+        // CU is written out as Cubic, but not before P.
+        {"cuPASCAL", "Pascal", 1e-8},
+    };
+    for (const Case& c : read) {
+        EXPECT_EQ(Mismatch(c.typed, c.row, c.times), "");
+    }
+
+    struct Refusal {
+        const char* typed;
+        const char* shown; // the word as read when it failed, then the rest of the line
+    };
+    const Refusal refused[] = {
+        {"UKTON", "UkTON"},                 // was micro kilo Ton
+        {"IMPERIALMILE", "UkMILE"},
+        {"CANADIANMILE", "CanMILE"},        // was centi atto nano Mile
+        {"YEARCAN", "CanYEAR"},
+        {"APOUNCE", "APOUNCE"},             // was atto pico Ounce
+        {"APPOUND", "APPOUND"},
+        {"dAPOUNCE", "DayPOUNCE"},          // da would take the A of AP
+        {"UKG", "UkG"},                     // u, then KG would need k as well
+        {"CAN MILE", "Can MILE"},           // the rest of the line follows
+        {"POUNDSPERSQUAREFOOT", "OUNDSPERSQUAREFt"}, // not PSI: p split off, then nothing
+        {"POUNDPERSQMILE", "OUNDPERSQMILE"},
+        {"dATM", "DayTM"},                  // da before d, and TM would need t too
+        {"DECADEUS", "Us"},                 // Deca, d, e, then the u of the moved US
+    };
+    for (const Refusal& c : refused) {
+        EXPECT_EQ(NotRefused(c.typed, c.shown), "");
+    }
+}
+
+// Every qualifier before and after every table name, with and without a
+// prefix in front: refused, or near the unqualified row (UkGallon for Gallon).
+// The dialogue removes the underscore before the parser reads the line; given
+// to the parser, it reads the same.
+TEST_F(PrefixReading, QualifierLettersNeverBecomePrefixes)
+{
+    const char* qualifiers[] = {"UK", "BRITISH", "ENGLISH", "IMPERIAL", "IMP", "CAN", "CANADA", "CANADIAN", "US", "AP"};
+    std::vector<PrefixCase> prefixes = AllPrefixes();
+    prefixes.insert(prefixes.begin(), {"", 1});
+    int converted = 0;
+    int refused = 0;
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        const UnitRow& unit = Tables().units[static_cast<std::size_t>(u)];
+        for (const char* qualifier : qualifiers) {
+            for (const char* joint : {"", "_"}) {
+                for (const std::string& qualified :
+                     {qualifier + std::string(joint) + unit.name, unit.name + joint + qualifier}) {
+                    for (const PrefixCase& prefix : prefixes) {
+                        const std::string typed = prefix.name + qualified;
+                        const Reading r = Read(typed);
+                        if (r.undefined) {
+                            ++refused;
+                            continue;
+                        }
+                        const double ratio = r.value * unit.factor / prefix.value;
+                        const bool close = r.otherEnd.empty() && r.vector == unit.exponents && ratio <= 1.5
+                                           && ratio >= 1 / 1.5;
+                        EXPECT_TRUE(close) << typed << " read as " << r.wording << r.otherEnd << ", " << ratio
+                                           << " " << unit.name;
+                        ++converted;
+                    }
+                }
+            }
+        }
+    }
+    // Both outcomes occur: UkGallon and the like convert, UkTon is refused.
+    EXPECT_GT(converted, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(PrefixReading, EveryPrefixBeforeEveryNameAndSpellingMultipliesTheBareWord)
+{
+    std::vector<std::pair<std::string, Reading>> words;
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        const std::string name = Tables().units[static_cast<std::size_t>(u)].name;
+        words.emplace_back(name, Read(name));
+    }
+    for (const Spelling& s : kPseudoUnits) {
+        words.emplace_back(s.typed, Read(s.typed));
+    }
+    for (const auto& [word, bare] : words) {
+        ASSERT_TRUE(bare.otherEnd.empty() && !bare.undefined) << word;
+        for (const PrefixCase& prefix : AllPrefixes()) {
+            const std::string typed = prefix.name + word;
+            const Reading r = Read(typed);
+            if (r.undefined) {
+                continue;
+            }
+            // A unit name always wins over a reading with a prefix: MIL is
+            // Mil, not milli L; such a word is not read with a prefix at all.
+            if (r.prefixProduct == 1 && Read(Upper(typed)).prefixProduct == 1) {
+                continue;
+            }
+            if (ShadowedByEarlierRow(prefix.name, typed)) {
+                // GIGAL begins with Giga, which leaves L (litre).
+                EXPECT_EQ(typed, "giGal") << typed << " read as " << r.wording << r.otherEnd;
+                continue;
+            }
+            EXPECT_TRUE(r.otherEnd.empty() && Near(r.value, bare.value * prefix.value) && r.vector == bare.vector)
+                << typed << " read as " << r.wording << r.otherEnd;
+        }
+    }
+}
+
+TEST_F(PrefixReading, KeptNamesResolveBehindEveryPrefix)
+{
+    struct Kept {
+        const char* typed;
+        const char* row;
+    };
+    // The names that the ending, affix and word-form rules would break.
+    const Kept kept[] = {
+        {"CUnit", "CUnit"},     {"CUnits", "CUnit"},       {"Curie", "Curie"},     {"Curies", "Curie"},
+        {"Dyne", "Dyne"},       {"Dynes", "Dyne"},         {"Lambda", "Lambda"},   {"Lambdas", "Lambda"},
+        {"Mole", "Mole"},       {"Moles", "Mole"},         {"Mol", "Mole"},        {"Mols", "Mole"},
+        {"Parsec", "Parsec"},   {"Parsecs", "Parsec"},     {"Section", "Section"}, {"Sections", "Section"},
+        {"Stilb", "Stilb"},     {"Stilbs", "Stilb"},       {"Stokes", "Stokes"},   {"EmuRes", "EmuRes"},
+        {"EsuRes", "EsuRes"},   {"Calorie", "Calorie"},    {"Calories", "Calorie"}, {"AU", "AstronomicalUnit"},
+        {"AUs", "AstronomicalUnit"}, {"BTU", "BritishThermalUnit"}, {"BTUs", "BritishThermalUnit"},
+        {"BU", "Bushel"},       {"BUs", "Bushel"},
+    };
+    for (const Kept& k : kept) {
+        for (const PrefixCase& prefix : AllPrefixes()) {
+            for (const std::string& typed : {prefix.name + k.typed, Upper(prefix.name + k.typed)}) {
+                if (ShadowedByEarlierRow(prefix.name, typed)) {
+                    EXPECT_TRUE(Read(typed).undefined) << typed;
+                } else {
+                    EXPECT_EQ(Mismatch(typed, k.row, prefix.value), "");
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kalvor
