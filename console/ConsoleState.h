@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "console/Console.h"
 #include "console/ConsoleBackend.h"
+#include "console/LineHistory.h"
 #include "console/Screen.h"
 
 namespace kalvor {
@@ -10,6 +14,11 @@ namespace kalvor {
 struct ConsoleDevice {
     Screen screen;
     ConsoleBackend* backend = nullptr;
+    // What the line read offers at the two conversion prompts.
+    LineHistory whatHistory;
+    LineHistory toHistory;
+    std::string historyPath; // empty: the history is not kept between runs
+    WordCompletions completions = nullptr;
 };
 
 inline ConsoleDevice& TheConsole()

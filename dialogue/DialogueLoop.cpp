@@ -306,7 +306,7 @@ void ReadConvertWhat(DialogueState& state)
 {
     for (;;) {
         ClearWorkingValues(state);
-        ConsoleReadLineInto(state.inputLine);
+        ConsoleReadLineInto(state.inputLine, LinePrompt::ConvertWhat);
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
             return;
@@ -417,7 +417,7 @@ void RunConvertTo(DialogueState& state)
 {
     ShowConvertToPrompt(state);
     for (;;) {
-        ConsoleReadFieldInto("", state.inputLine);
+        ConsoleReadFieldInto("", state.inputLine, LinePrompt::ConvertTo);
         state.side = -1;
         switch (CheckToLine(state)) {
         case ToStep::PromptAgain:
