@@ -17,6 +17,7 @@
 #include "dialogue/InputErrors.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/TitleScreens.h"
+#include "dialogue/UnitCompletion.h"
 #include "format/ArithmeticFault.h"
 #include "format/ResultFormatting.h"
 #include "help/HelpNavigation.h"
@@ -453,6 +454,7 @@ void RunDialogue(DialogueState& state)
         AskExchangeRate(state);
         ShowWaitMessage();
         LoadUnitTables(state.exchangeRate);
+        ConsoleSetCompletions(UnitNameCompletions);
         for (;;) {
             try {
                 RunCycle(state);

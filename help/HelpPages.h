@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "dialogue/DialogueState.h"
@@ -19,6 +20,10 @@ bool ShowUnitCatalog(DialogueState& state);
 
 // The abbreviated and alternative spellings, page 1 to 3.
 void ShowPseudoUnitsPage(int page);
+
+// The entries listed on pseudo-unit page 1 to 3, as UTF-8: one or more
+// spellings, some followed by what they stand for in brackets.
+std::span<const std::string_view> PseudoUnitsPageEntries(int page);
 
 // The metric prefixes, generated from the prefix table, and their table.
 void ShowPrefixPage();

@@ -52,7 +52,9 @@ constexpr std::array<std::string_view, 74> kPage3 = {
     "YearSidereal", "YearTropical", "Yr (CalendarYear)", "YrGreg", "YrSid", "YrTrop ■",
 };
 
-std::span<const std::string_view> PageEntries(int page)
+} // namespace
+
+std::span<const std::string_view> PseudoUnitsPageEntries(int page)
 {
     switch (page) {
     case 1:
@@ -64,13 +66,11 @@ std::span<const std::string_view> PageEntries(int page)
     }
 }
 
-} // namespace
-
 void ShowPseudoUnitsPage(int page)
 {
     static const std::string kBlanks78(78, ' ');
     static const std::string kBlanks79(79, ' ');
-    const std::span<const std::string_view> entries = PageEntries(page);
+    const std::span<const std::string_view> entries = PseudoUnitsPageEntries(page);
     ConsoleClear();
     ConsoleWriteLine(kBlanks78);
     if (page == 3) {
