@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "console/Console.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     const auto backend = kalvor::MakeConsoleBackend();
     kalvor::DialogueState state;
     kalvor::ConsoleStart(*backend);
+    kalvor::ConsoleKeepHistory(std::getenv("KALVOR_HISTORY")); // terminal mode only
     kalvor::RunDialogue(state);
     kalvor::ConsoleFinish();
     return 0;
