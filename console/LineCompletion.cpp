@@ -6,22 +6,15 @@ namespace kalvor {
 
 namespace {
 
-char Folded(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The start that all matches share, letters compared without regard to case,
-// as the first match spells it.
+// The start that all matches share.
 std::string SharedStart(const std::vector<std::string>& matches)
 {
-    std::size_t length = matches.front().size();
+    std::string_view shared = matches.front();
     for (const std::string& match : matches) {
-        const auto differ = std::mismatch(matches.front().begin(), matches.front().begin() + static_cast<std::ptrdiff_t>(std::min(length, match.size())),
-                                          match.begin(), [](char a, char b) { return Folded(a) == Folded(b); });
-        length = static_cast<std::size_t>(differ.first - matches.front().begin());
+        const auto differ = std::mismatch(shared.begin(), shared.end(), match.begin(), match.end());
+        shared = shared.substr(0, static_cast<std::size_t>(differ.first - shared.begin()));
     }
-    return matches.front().substr(0, length);
+    return std::string(shared);
 }
 
 } // namespace

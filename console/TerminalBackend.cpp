@@ -204,9 +204,11 @@ constexpr char kAltLetterScanCodes[26] = {
 // key: Alt and a letter has its scan code; any other is no key.
 std::string AltKey(int byte)
 {
-    const int letter = byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
-    if (letter >= 'A' && letter <= 'Z') {
-        return TwoCharacterKey(kAltLetterScanCodes[letter - 'A']);
+    if (byte >= 'A' && byte <= 'Z') {
+        return TwoCharacterKey(kAltLetterScanCodes[byte - 'A']);
+    }
+    if (byte >= 'a' && byte <= 'z') {
+        return TwoCharacterKey(kAltLetterScanCodes[byte - 'a']);
     }
     return {};
 }

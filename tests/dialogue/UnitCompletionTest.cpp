@@ -62,13 +62,14 @@ TEST_F(UnitCompletion, EveryCandidateConverts)
     }
     ASSERT_GT(candidates.size(), 3000u);
     for (const std::string& candidate : candidates) {
+        ConsoleClear();
         state = DialogueState{};
         state.numberText = "1 ";
         state.quantityValue = 1;
         std::string line = candidate;
         std::erase(line, '_');
         EXPECT_NO_THROW(ParseTo(line)) << candidate;
-        EXPECT_EQ(LastLine().find("Undefined"), std::string::npos) << candidate;
+        EXPECT_EQ(ScreenRowText(1), "") << candidate; // no message of any kind
     }
 }
 
