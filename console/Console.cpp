@@ -20,10 +20,7 @@ void ConsoleStart(ConsoleBackend& backend)
     ConsoleDevice& console = TheConsole();
     console.screen = Screen{};
     console.backend = &backend;
-    console.whatHistory = {};
-    console.toHistory = {};
-    console.historyPath.clear();
-    console.completions = nullptr;
+    TheLineAids() = {};
 }
 
 void ConsoleFinish()

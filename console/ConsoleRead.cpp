@@ -351,13 +351,13 @@ std::string_view TakeTypedRun(std::size_t most)
     return backend == nullptr || most == 0 ? std::string_view() : backend->TakeTypedRun(most);
 }
 
-LineHistory* HistoryOf(ConsoleDevice& console, LinePrompt at)
+LineHistory* HistoryOf(LineAids& aids, LinePrompt at)
 {
     switch (at) {
     case LinePrompt::ConvertWhat:
-        return &console.whatHistory;
+        return &aids.whatHistory;
     case LinePrompt::ConvertTo:
-        return &console.toHistory;
+        return &aids.toHistory;
     case LinePrompt::Other:
         break;
     }
@@ -366,13 +366,13 @@ LineHistory* HistoryOf(ConsoleDevice& console, LinePrompt at)
 
 // A finished line joins the prompt's history, which goes to its file at once,
 // so that the file is whole however the program ends.
-void Remember(ConsoleDevice& console, LineHistory* history, const std::string& line)
+void Remember(LineAids& aids, LineHistory* history, const std::string& line)
 {
     if (history == nullptr || line == kKeyEscape || !HistoryAdd(*history, line)) {
         return;
     }
-    if (!console.historyPath.empty()) {
-        HistoryFileWrite(console.historyPath, console.whatHistory, console.toHistory);
+    if (!aids.historyPath.empty()) {
+        HistoryFileWrite(aids.historyPath, aids.whatHistory, aids.toHistory);
     }
 }
 
@@ -402,9 +402,10 @@ void ConsoleReadLineInto(std::string& line, LinePrompt at)
         editor.startRow = kScrollBottom;
     }
     editor.fromKeyboard = console.backend != nullptr && console.backend->KeysFromKeyboard();
-    LineHistory* history = editor.fromKeyboard ? HistoryOf(console, at) : nullptr;
+    LineAids& aids = TheLineAids();
+    LineHistory* history = editor.fromKeyboard ? HistoryOf(aids, at) : nullptr;
     editor.history = history;
-    editor.completions = history != nullptr ? console.completions : nullptr;
+    editor.completions = history != nullptr ? aids.completions : nullptr;
     for (;;) {
         const std::string_view run = TakeTypedRun(kMaxInputLine - editor.text.size());
         if (!run.empty()) {
@@ -420,22 +421,23 @@ void ConsoleReadLineInto(std::string& line, LinePrompt at)
     }
     PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
-    Remember(console, history, editor.text);
+    Remember(aids, history, editor.text);
 }
 
 void ConsoleSetCompletions(WordCompletions completions)
 {
-    TheConsole().completions = completions;
+    TheLineAids().completions = completions;
 }
 
 void ConsoleKeepHistory(const char* path)
 {
-    ConsoleDevice& console = TheConsole();
-    if (path == nullptr || *path == '\0' || console.backend == nullptr || !console.backend->KeysFromKeyboard()) {
+    const ConsoleBackend* backend = TheConsole().backend;
+    if (path == nullptr || *path == '\0' || backend == nullptr || !backend->KeysFromKeyboard()) {
         return;
     }
-    if (HistoryFileRead(path, console.whatHistory, console.toHistory)) {
-        console.historyPath = path;
+    LineAids& aids = TheLineAids();
+    if (HistoryFileRead(path, aids.whatHistory, aids.toHistory)) {
+        aids.historyPath = path;
     }
 }
 

@@ -14,17 +14,27 @@ namespace kalvor {
 struct ConsoleDevice {
     Screen screen;
     ConsoleBackend* backend = nullptr;
-    // What the line read offers at the two conversion prompts.
-    LineHistory whatHistory;
-    LineHistory toHistory;
-    std::string historyPath; // empty: the history is not kept between runs
-    WordCompletions completions = nullptr;
 };
 
 inline ConsoleDevice& TheConsole()
 {
     static constinit ConsoleDevice console;
     return console;
+}
+
+// What the line read offers at the two conversion prompts, beside the console
+// (a text cannot be constant-initialized, and the console must be).
+struct LineAids {
+    LineHistory whatHistory;
+    LineHistory toHistory;
+    std::string historyPath; // empty: the history is not kept between runs
+    WordCompletions completions = nullptr;
+};
+
+inline LineAids& TheLineAids()
+{
+    static LineAids aids;
+    return aids;
 }
 
 } // namespace kalvor
