@@ -119,7 +119,7 @@ void OnResize(int)
     gResized = 1;
 }
 
-// Redraws the whole screen at the next draw.
+// Ctrl-L: the whole screen is drawn again.
 constexpr char kRedrawKey = ControlKey('L');
 
 // The cursor position under the drawn screen, where the shell prompt goes.
@@ -318,23 +318,33 @@ int TerminalBackend::NextByte(Wait wait)
 // Escape key; with a byte after it, Alt and that key, never an Escape.
 std::string TerminalBackend::EscapeSequenceKey()
 {
-    const int next = NextByte(Wait::Briefly);
+    int next = NextByte(Wait::Briefly);
     if (next < 0) {
         return std::string(kKeyEscape);
     }
-    if (next == '[' || next == 'O') {
-        return ControlSequenceKey(next);
-    }
-    if (next == 0x1b) {
-        EscapeSequenceKey(); // Alt and a key that is itself a sequence: no key
-        return {};
-    }
-    if (const int length = next >= 0x80 ? Utf8SequenceLength(static_cast<std::uint8_t>(next)) : 0; length > 1) {
-        for (int i = 1; i < length && NextByte(Wait::Briefly) >= 0; ++i) {
+    // Alt and a key that is itself an escape sequence (Alt and Up): no key.
+    bool altSequence = false;
+    while (next == 0x1b) {
+        altSequence = true;
+        next = NextByte(Wait::Briefly);
+        if (next < 0) {
+            return {};
         }
-        return {}; // Alt and a character beyond ASCII
     }
-    return AltKey(next);
+    std::string key;
+    if (next == '[' || next == 'O') {
+        key = ControlSequenceKey(next);
+    } else if (const int length = next >= 0x80 ? Utf8SequenceLength(static_cast<std::uint8_t>(next)) : 0; length > 1) {
+        // Alt and a character beyond ASCII: read whole, no key.
+        for (int i = 1; i < length; ++i) {
+            if (NextByte(Wait::Briefly) < 0) {
+                break;
+            }
+        }
+    } else {
+        key = AltKey(next);
+    }
+    return altSequence ? std::string() : key;
 }
 
 // After "ESC [" or "ESC O": parameters, then a final byte; the sequence is
