@@ -73,6 +73,7 @@ TEST(TerminalBackendKeys, EachInputGivesItsKeys)
         {"Ctrl-L redraws and is no key", "\x0cx", {"x"}},
         {"lone Escape", "\x1b", {"\x1b"}},
         {"Alt and a letter", "\x1bq\x1b" "B\x1bx", {Key('\x10'), kKeyAltB, Key('\x2d')}},
+        {"a run of Escapes and a sequence is no key", "\x1b\x1b\x1b[Ax", {"x"}},
         {"Alt and any other key is no key", "\x1b" "1\x1b.\x1b\xc3\xa9\x1b\x1b[Ax", {"x"}},
         {"glyphs of the code page", "°│", {"\xf8", "\xb3"}},
         {"characters without a glyph are refused", "€x", {"x"}},
