@@ -17,8 +17,6 @@ namespace kalvor {
 
 namespace {
 
-constexpr int kPseudoUnitsPages = 3;
-
 // Whether the word converts as a CONVERT TO line of its own; call it aside
 // from the real console, since the parser prints its messages and questions.
 bool Resolves(std::string_view word)

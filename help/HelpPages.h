@@ -18,10 +18,11 @@ void ShowDescriptionPage();
 // at one of them, true when the listing ran to its end.
 bool ShowUnitCatalog(DialogueState& state);
 
-// The abbreviated and alternative spellings, page 1 to 3.
+// The abbreviated and alternative spellings, page 1 to kPseudoUnitsPages.
+inline constexpr int kPseudoUnitsPages = 3;
 void ShowPseudoUnitsPage(int page);
 
-// The entries listed on pseudo-unit page 1 to 3, as UTF-8: one or more
+// The entries listed on a pseudo-unit page, as UTF-8: one or more
 // spellings, some followed by what they stand for in brackets.
 std::span<const std::string_view> PseudoUnitsPageEntries(int page);
 
