@@ -148,13 +148,19 @@ void HistoryFileWrite(const std::string& path, const LineHistory& what, const Li
     std::string out;
     AppendEntries(out, kWhatTag, what);
     AppendEntries(out, kToTag, to);
-    std::string temporary = path + ".XXXXXX";
+    // A symbolic link under the name stays: the file it names is replaced.
+    std::string target = path;
+    if (char* resolved = realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    std::string temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data()); // created 0600
     if (fd < 0) {
         return;
     }
     const bool written = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, out);
-    if (close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (close(fd) != 0 || !written || std::rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
     }
 }

@@ -17,8 +17,9 @@ namespace kalvor {
 bool HistoryFileRead(const std::string& path, LineHistory& what, LineHistory& to);
 
 // Writes both histories whole to a temporary file beside `path`, readable and
-// writable by its owner only, and renames it into place. A failure leaves the
-// file as it was and is not reported.
+// writable by its owner only, and renames it into place; a symbolic link
+// under the name is followed. A failure leaves the file as it was and is not
+// reported.
 void HistoryFileWrite(const std::string& path, const LineHistory& what, const LineHistory& to);
 
 } // namespace kalvor

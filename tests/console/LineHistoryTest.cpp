@@ -99,6 +99,18 @@ TEST_F(HistoryFileTest, WrittenPrivateAndReadBack)
     EXPECT_EQ(toRead.lines, to.lines);
 }
 
+TEST_F(HistoryFileTest, ALinkUnderTheNameStaysALink)
+{
+    const std::string link = directory + "/link";
+    ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
+    WriteFile("what 1 FOOT\n");
+    HistoryFileWrite(link, LineHistory{{"2 FEET"}}, LineHistory{});
+    struct stat status {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadFile(), "what 2 FEET\n");
+}
+
 TEST_F(HistoryFileTest, LinesThatCouldNotHaveBeenTypedAreSkipped)
 {
     WriteFile("what 1 FOOT\n"
