@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Typing as a user would at 80x25: a typo at CONVERT TO mended with Up and
-# Backspace; a line edited with Ctrl-U, Ctrl-A and Ctrl-E; Alt-x at an empty
+# Backspace; a line edited with Ctrl-U, Ctrl-A, Ctrl-E, Home, End and Delete; Alt-x at an empty
 # CONVERT WHAT, which must not be read as Escape (the exit command); Tab
 # completing unit names, also after a prefix, and the completed lines converting.
 set -u
@@ -24,8 +24,9 @@ wait_for_row "$(cursor_row)" "KILOMETRES PER HOURX" || exit 1
 tmx send-keys -t t BSpace Enter
 expect_result " RESULT:  99.779 328   KiloMetres PER Hour;" || exit 1
 
-# Ctrl-U wipes what was typed; Ctrl-A and Ctrl-E go to the start and the end.
-tmx send-keys -t t "JUNK" C-u "MILES PER" C-a "62 " C-e " HOUR"
+# Ctrl-U wipes what was typed; Ctrl-A and Ctrl-E go to the start and the end;
+# Home, Delete, End and Backspace as tmux sends them.
+tmx send-keys -t t "JUNK" C-u "XMILES PERY" Home DC End BSpace C-a "62 " C-e " HOUR"
 wait_for_row "$(cursor_row)" "62 MILES PER HOUR" || exit 1
 tmx capture-pane -p -t t | grep -qF JUNK && fail "Ctrl-U left the wiped text on the screen"
 tmx send-keys -t t Enter
