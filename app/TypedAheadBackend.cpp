@@ -38,6 +38,12 @@ void TypedAheadBackend::DropRestOfLine()
     next_ = std::min(keys_.find('\r', next_), keys_.size());
 }
 
+// The keys typed ahead are plain text and Enter, read alike either way.
+bool TypedAheadBackend::KeysFromKeyboard() const
+{
+    return then_.KeysFromKeyboard();
+}
+
 void TypedAheadBackend::RowLeft(const ScreenRow& row)
 {
     then_.RowLeft(row);

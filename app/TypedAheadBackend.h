@@ -19,6 +19,7 @@ public:
     std::string WaitKey(const Screen& screen) override;
     std::string_view TakeTypedRun(std::size_t most) override;
     void DropRestOfLine() override;
+    bool KeysFromKeyboard() const override;
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/CommandLine.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     }
     kalvor::DialogueState state;
     kalvor::ConsoleStart(typedAhead ? static_cast<kalvor::ConsoleBackend&>(*typedAhead) : *backend);
+    kalvor::ConsoleKeepHistory(std::getenv("KALVOR_HISTORY")); // terminal mode only
     kalvor::RunDialogue(state);
     kalvor::ConsoleFinish();
     return 0;

@@ -21,6 +21,7 @@ void ConsoleStart(ConsoleBackend& backend)
     ConsoleDevice& console = TheConsole();
     console.screen = Screen{};
     console.backend = &backend;
+    TheLineAids() = {};
 }
 
 void ConsoleFinish()

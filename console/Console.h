@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ConsoleBackend.h"
 #include "console/Screen.h"
@@ -23,6 +25,17 @@ inline const std::string kKeyDown{'\0', 'P'};
 inline const std::string kKeyHome{'\0', 'G'};
 inline const std::string kKeyEnd{'\0', 'O'};
 inline const std::string kKeyDelete{'\0', 'S'};
+// Keys a keyboard gives and a pipe does not; see ConsoleBackend::KeysFromKeyboard.
+inline constexpr std::string_view kKeyTab = "\t";
+inline const std::string kKeyShiftTab{'\0', '\x0f'};
+inline const std::string kKeyAltB{'\0', '\x30'};
+inline const std::string kKeyAltF{'\0', '\x21'};
+
+// Ctrl and a letter, as a keyboard sends it.
+constexpr char ControlKey(char letter)
+{
+    return static_cast<char>(letter & 0x1f);
+}
 
 // The longest line the typed-line read takes; further keys are ignored.
 inline constexpr std::size_t kMaxInputLine = 255;
@@ -77,12 +90,17 @@ void ConsoleColor(int foreground, int background);
 // Rows 1 to 24 blank in the current colours, cursor to (1, 1); row 25 stays.
 void ConsoleClear();
 
+// The prompt a line is read for. The two prompts of the conversion each keep
+// the lines typed at them (Up and Down recall them) and complete unit names
+// (Tab); other reads do neither. Only a keyboard has those keys.
+enum class LinePrompt { Other, ConvertWhat, ConvertTo };
+
 // Reads keys with echo and line editing until Enter, returns the line
 // exactly as typed, then makes a line break.
 std::string ConsoleReadLine();
 
 // The same into `line`, whose storage is reused.
-void ConsoleReadLineInto(std::string& line);
+void ConsoleReadLineInto(std::string& line, LinePrompt at = LinePrompt::Other);
 
 // Writes the prompt, reads a line like ConsoleReadLine and returns it
 // without leading and trailing blanks. An answer holding a comma is refused
@@ -90,7 +108,24 @@ void ConsoleReadLineInto(std::string& line);
 std::string ConsoleReadField(std::string_view prompt);
 
 // The same into `line`, whose storage is reused.
-void ConsoleReadFieldInto(std::string_view prompt, std::string& line);
+void ConsoleReadFieldInto(std::string_view prompt, std::string& line, LinePrompt at = LinePrompt::Other);
+
+// The unit-name completions of a word: the whole words it can be completed
+// to, in alphabetical order, each beginning with the word as typed.
+using WordCompletions = std::vector<std::string> (*)(std::string_view word);
+
+// What Tab offers at the two conversion prompts; none until it is set.
+void ConsoleSetCompletions(WordCompletions completions);
+
+// Runs `work` on a scratch console: a blank screen and no keys, a key wait
+// raising EndOfInput. What it writes is thrown away; the console's own screen
+// and backend are as before, however `work` ends.
+void ConsoleRunAside(const std::function<void()>& work);
+
+// Keeps the lines typed at the two conversion prompts in the file at `path`
+// between runs: read now, written again whenever a line is added. Nothing
+// happens unless the keys come from a keyboard and `path` is a non-empty name.
+void ConsoleKeepHistory(const char* path);
 
 // Waits for one key, without echo. Throws EndOfInput when input has run out.
 std::string ConsoleWaitKey();

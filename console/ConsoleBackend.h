@@ -37,6 +37,11 @@ public:
     // rest of the current one, up to its Enter.
     virtual void DropRestOfLine() {}
 
+    // True when the keys are typed at a keyboard: the line read then also acts
+    // on Tab and the Ctrl keys, and keeps a history. A pipe's bytes are text
+    // (a tab or a control byte in it is no editing key), so it gives false.
+    virtual bool KeysFromKeyboard() const { return false; }
+
     // A row that has left the scrolling area.
     virtual void RowLeft(const ScreenRow& row) = 0;
 

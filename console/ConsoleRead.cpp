@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <span>
 
 #include "console/Console.h"
 #include "console/ConsoleState.h"
+#include "console/HistoryFile.h"
+#include "console/LineCompletion.h"
+#include "console/LineHistory.h"
 
 namespace kalvor {
 
@@ -30,6 +34,11 @@ struct LineEditor {
     // the rest runs on from row 24, where the line break from row 25 goes.
     bool onStatusRow = false;
     std::size_t shownLength = 0; // characters drawn so far
+    bool fromKeyboard = false;           // the keyboard-only keys count
+    const LineHistory* history = nullptr; // none: Up and Down do nothing
+    HistoryWalk walk{};
+    WordCompletions completions = nullptr;
+    CompletionCycle completion{};
 };
 
 // The screen row of the text's row k (0 for the row the text starts on).
@@ -124,11 +133,247 @@ void Insert(LineEditor& editor, std::string_view typed)
     }
 }
 
+// Replaces the text from `from` to the cursor, leaving the cursor after the replacement.
+void ReplaceBeforeCursor(LineEditor& editor, std::size_t from, std::string_view replacement)
+{
+    if (editor.text.size() - (editor.cursor - from) + replacement.size() > kMaxInputLine) {
+        return;
+    }
+    editor.text.replace(from, editor.cursor - from, replacement);
+    editor.cursor = from + replacement.size();
+    Redraw(editor, from);
+}
+
+// Removes the text from `from` to `to`; the cursor goes to `from`.
+void Erase(LineEditor& editor, std::size_t from, std::size_t to)
+{
+    if (to > from) {
+        editor.text.erase(from, to - from);
+        editor.cursor = from;
+        Redraw(editor, from);
+    }
+}
+
+// The whole line replaced by another, the cursor at its end.
+void ShowLine(LineEditor& editor, const std::string* line)
+{
+    if (line != nullptr) {
+        editor.text = *line;
+        editor.cursor = editor.text.size();
+        Redraw(editor, 0);
+    }
+}
+
+// Words are runs of non-blanks, as in the unit specification.
+std::size_t WordLeftOf(const std::string& text, std::size_t i)
+{
+    while (i > 0 && text[i - 1] == ' ') {
+        --i;
+    }
+    while (i > 0 && text[i - 1] != ' ') {
+        --i;
+    }
+    return i;
+}
+
+std::size_t WordRightOf(const std::string& text, std::size_t i)
+{
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    while (i < text.size() && text[i] != ' ') {
+        ++i;
+    }
+    return i;
+}
+
+enum class EditAction {
+    Ignore,
+    Insert,
+    Enter,
+    Escape,
+    DeleteBefore,
+    DeleteAt,
+    Left,
+    Right,
+    Home,
+    End,
+    WordLeft,
+    WordRight,
+    DeleteToStart,
+    DeleteToEnd,
+    DeleteWordBefore,
+    Older,
+    Newer,
+    Complete,
+    CompleteBack,
+};
+
+struct EditKey {
+    std::string_view key;
+    EditAction action;
+    bool keyboardOnly; // a pipe's byte of this value is no key
+};
+
+// Every key the line read acts on, besides the typed characters.
+std::span<const EditKey> EditKeys()
+{
+    static const EditKey keys[] = {
+        {kKeyEnter, EditAction::Enter, false},
+        {kKeyEscape, EditAction::Escape, false},
+        {kKeyBackspace, EditAction::DeleteBefore, false},
+        {"\x7f", EditAction::DeleteBefore, false},
+        {kKeyDelete, EditAction::DeleteAt, false},
+        {kKeyLeft, EditAction::Left, false},
+        {kKeyRight, EditAction::Right, false},
+        {kKeyHome, EditAction::Home, false},
+        {kKeyEnd, EditAction::End, false},
+        {std::string_view("\x01", 1), EditAction::Home, true},            // Ctrl-A
+        {std::string_view("\x05", 1), EditAction::End, true},             // Ctrl-E
+        {std::string_view("\x02", 1), EditAction::Left, true},            // Ctrl-B
+        {std::string_view("\x06", 1), EditAction::Right, true},           // Ctrl-F
+        {std::string_view("\x15", 1), EditAction::DeleteToStart, true},   // Ctrl-U
+        {std::string_view("\x0b", 1), EditAction::DeleteToEnd, true},     // Ctrl-K
+        {std::string_view("\x17", 1), EditAction::DeleteWordBefore, true}, // Ctrl-W
+        {kKeyAltB, EditAction::WordLeft, true},
+        {kKeyAltF, EditAction::WordRight, true},
+        {kKeyUp, EditAction::Older, true},
+        {kKeyDown, EditAction::Newer, true},
+        {kKeyTab, EditAction::Complete, true},
+        {kKeyShiftTab, EditAction::CompleteBack, true},
+    };
+    return keys;
+}
+
+EditAction ActionOfKey(const std::string& key, bool fromKeyboard)
+{
+    if (IsTypedCharacter(key)) {
+        return EditAction::Insert;
+    }
+    for (const EditKey& entry : EditKeys()) {
+        if (entry.key == key) {
+            return fromKeyboard || !entry.keyboardOnly ? entry.action : EditAction::Ignore;
+        }
+    }
+    return EditAction::Ignore;
+}
+
+// Applies one key's action to the line. True when the line is finished.
+bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& key)
+{
+    std::string& text = editor.text;
+    if (action != EditAction::Complete && action != EditAction::CompleteBack) {
+        editor.completion.active = false;
+    }
+    switch (action) {
+    case EditAction::Ignore:
+        break;
+    case EditAction::Insert:
+        Insert(editor, key);
+        break;
+    case EditAction::Enter:
+        return true;
+    case EditAction::Escape:
+        if (text.empty()) {
+            // Escape on an empty line is a line of its own: the exit command.
+            text = key;
+            return true;
+        }
+        Erase(editor, 0, text.size());
+        break;
+    case EditAction::DeleteBefore:
+        if (editor.cursor > 0) {
+            Erase(editor, editor.cursor - 1, editor.cursor);
+        }
+        break;
+    case EditAction::DeleteAt:
+        if (editor.cursor < text.size()) {
+            Erase(editor, editor.cursor, editor.cursor + 1);
+        }
+        break;
+    case EditAction::Left:
+        editor.cursor -= editor.cursor > 0 ? 1 : 0;
+        break;
+    case EditAction::Right:
+        editor.cursor += editor.cursor < text.size() ? 1 : 0;
+        break;
+    case EditAction::Home:
+        editor.cursor = 0;
+        break;
+    case EditAction::End:
+        editor.cursor = text.size();
+        break;
+    case EditAction::WordLeft:
+        editor.cursor = WordLeftOf(text, editor.cursor);
+        break;
+    case EditAction::WordRight:
+        editor.cursor = WordRightOf(text, editor.cursor);
+        break;
+    case EditAction::DeleteToStart:
+        Erase(editor, 0, editor.cursor);
+        break;
+    case EditAction::DeleteToEnd:
+        Erase(editor, editor.cursor, text.size());
+        break;
+    case EditAction::DeleteWordBefore:
+        Erase(editor, WordLeftOf(text, editor.cursor), editor.cursor);
+        break;
+    case EditAction::Older:
+        if (editor.history != nullptr) {
+            ShowLine(editor, HistoryOlder(*editor.history, editor.walk, text));
+        }
+        break;
+    case EditAction::Newer:
+        if (editor.history != nullptr) {
+            ShowLine(editor, HistoryNewer(*editor.history, editor.walk));
+        }
+        break;
+    case EditAction::Complete:
+    case EditAction::CompleteBack: {
+        CompletionCycle& cycle = editor.completion;
+        if (!cycle.active) {
+            cycle.wordStart = CompletedWordStart(text, editor.cursor);
+        }
+        const std::string_view word = std::string_view(text).substr(cycle.wordStart, editor.cursor - cycle.wordStart);
+        if (const auto replacement = CompletionStep(cycle, word, action == EditAction::Complete, editor.completions)) {
+            ReplaceBeforeCursor(editor, cycle.wordStart, *replacement);
+        }
+        break;
+    }
+    }
+    return false;
+}
+
 // The typed characters that the backend has at hand, if it offers them in bulk.
 std::string_view TakeTypedRun(std::size_t most)
 {
     ConsoleBackend* backend = TheConsole().backend;
     return backend == nullptr || most == 0 ? std::string_view() : backend->TakeTypedRun(most);
+}
+
+LineHistory* HistoryOf(LineAids& aids, LinePrompt at)
+{
+    switch (at) {
+    case LinePrompt::ConvertWhat:
+        return &aids.whatHistory;
+    case LinePrompt::ConvertTo:
+        return &aids.toHistory;
+    case LinePrompt::Other:
+        break;
+    }
+    return nullptr;
+}
+
+// A finished line joins the prompt's history, which goes to its file at once,
+// so that the file is whole however the program ends.
+void Remember(LineAids& aids, LineHistory* history, const std::string& line)
+{
+    if (history == nullptr || line == kKeyEscape || !HistoryAdd(*history, line)) {
+        return;
+    }
+    if (!aids.historyPath.empty()) {
+        HistoryFileWrite(aids.historyPath, aids.whatHistory, aids.toHistory);
+    }
 }
 
 } // namespace
@@ -142,9 +387,10 @@ std::string ConsoleWaitKey()
     return console.backend->WaitKey(console.screen);
 }
 
-void ConsoleReadLineInto(std::string& line)
+void ConsoleReadLineInto(std::string& line, LinePrompt at)
 {
-    Screen& screen = TheConsole().screen;
+    ConsoleDevice& console = TheConsole();
+    Screen& screen = console.screen;
     line.clear();
     LineEditor editor{line};
     editor.startRow = screen.cursorRow;
@@ -155,6 +401,11 @@ void ConsoleReadLineInto(std::string& line)
         // Places a second row of text on row 25, so that it first scrolls to row 24.
         editor.startRow = kScrollBottom;
     }
+    editor.fromKeyboard = console.backend != nullptr && console.backend->KeysFromKeyboard();
+    LineAids& aids = TheLineAids();
+    LineHistory* history = editor.fromKeyboard ? HistoryOf(aids, at) : nullptr;
+    editor.history = history;
+    editor.completions = history != nullptr ? aids.completions : nullptr;
     for (;;) {
         const std::string_view run = TakeTypedRun(kMaxInputLine - editor.text.size());
         if (!run.empty()) {
@@ -163,44 +414,31 @@ void ConsoleReadLineInto(std::string& line)
             continue;
         }
         const std::string key = ConsoleWaitKey();
-        if (key == kKeyEnter) {
+        if (ApplyEditAction(editor, ActionOfKey(key, editor.fromKeyboard), key)) {
             break;
-        }
-        if (key == kKeyEscape) {
-            if (editor.text.empty()) {
-                // Escape on an empty line is a line of its own: the exit command.
-                editor.text = key;
-                break;
-            }
-            editor.text.clear();
-            editor.cursor = 0;
-            Redraw(editor, 0);
-        } else if (IsTypedCharacter(key)) {
-            Insert(editor, key);
-        } else if (key == kKeyBackspace || key == "\x7f") {
-            if (editor.cursor > 0) {
-                --editor.cursor;
-                editor.text.erase(editor.cursor, 1);
-                Redraw(editor, editor.cursor);
-            }
-        } else if (key == kKeyDelete) {
-            if (editor.cursor < editor.text.size()) {
-                editor.text.erase(editor.cursor, 1);
-                Redraw(editor, editor.cursor);
-            }
-        } else if (key == kKeyLeft) {
-            editor.cursor -= editor.cursor > 0 ? 1 : 0;
-        } else if (key == kKeyRight) {
-            editor.cursor += editor.cursor < editor.text.size() ? 1 : 0;
-        } else if (key == kKeyHome) {
-            editor.cursor = 0;
-        } else if (key == kKeyEnd) {
-            editor.cursor = editor.text.size();
         }
         PlaceCursor(editor, editor.cursor);
     }
     PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
+    Remember(aids, history, editor.text);
+}
+
+void ConsoleSetCompletions(WordCompletions completions)
+{
+    TheLineAids().completions = completions;
+}
+
+void ConsoleKeepHistory(const char* path)
+{
+    const ConsoleBackend* backend = TheConsole().backend;
+    if (path == nullptr || *path == '\0' || backend == nullptr || !backend->KeysFromKeyboard()) {
+        return;
+    }
+    LineAids& aids = TheLineAids();
+    if (HistoryFileRead(path, aids.whatHistory, aids.toHistory)) {
+        aids.historyPath = path;
+    }
 }
 
 std::string ConsoleReadLine()
@@ -210,11 +448,11 @@ std::string ConsoleReadLine()
     return line;
 }
 
-void ConsoleReadFieldInto(std::string_view prompt, std::string& line)
+void ConsoleReadFieldInto(std::string_view prompt, std::string& line, LinePrompt at)
 {
     for (;;) {
         ConsoleWrite(prompt);
-        ConsoleReadLineInto(line);
+        ConsoleReadLineInto(line, at);
         if (line.find(',') != std::string::npos) {
             ConsoleWriteLine("Redo from start");
             continue;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "console/Console.h"
 #include "console/ConsoleBackend.h"
+#include "console/LineHistory.h"
 #include "console/Screen.h"
 
 namespace kalvor {
@@ -16,6 +20,21 @@ inline ConsoleDevice& TheConsole()
 {
     static constinit ConsoleDevice console;
     return console;
+}
+
+// What the line read offers at the two conversion prompts, beside the console
+// (a text cannot be constant-initialized, and the console must be).
+struct LineAids {
+    LineHistory whatHistory;
+    LineHistory toHistory;
+    std::string historyPath; // empty: the history is not kept between runs
+    WordCompletions completions = nullptr;
+};
+
+inline LineAids& TheLineAids()
+{
+    static LineAids aids;
+    return aids;
 }
 
 } // namespace kalvor

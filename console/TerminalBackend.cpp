@@ -43,6 +43,7 @@ constexpr int kEndSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
 constexpr int kEndSignalCount = static_cast<int>(std::size(kEndSignals));
 struct sigaction gPreviousActions[kEndSignalCount];
 struct sigaction gPreviousResizeAction;
+struct sigaction gPreviousContinueAction;
 
 void WriteAll(int fd, const char* bytes, std::size_t length)
 {
@@ -64,7 +65,8 @@ void RestoreFromHandler()
     WriteAll(gRestore.outputFd, kResetTerminal, sizeof kResetTerminal - 1);
     WriteAll(gRestore.outputFd, gRestore.belowScreen, static_cast<std::size_t>(gRestore.belowScreenLength));
     if (gRestore.rawMode) {
-        tcsetattr(gRestore.inputFd, TCSAFLUSH, &gRestore.modes);
+        // Drained, not flushed: keys typed ahead go to the shell.
+        tcsetattr(gRestore.inputFd, TCSADRAIN, &gRestore.modes);
     }
 }
 
@@ -78,8 +80,7 @@ void OnEndSignal(int signal)
     raise(signal);
 }
 
-// Ctrl-Z: the shell gets its terminal back while the program is stopped; on
-// continuing, raw mode returns and the whole screen is drawn again.
+// Ctrl-Z: the shell gets its terminal back while the program is stopped.
 void OnStop(int signal)
 {
     RestoreFromHandler();
@@ -93,8 +94,15 @@ void OnStop(int signal)
     sigprocmask(SIG_UNBLOCK, &stopping, nullptr); // stop now, not after the handler
     raise(signal);
     sigaction(signal, &mine, nullptr);
+}
+
+// Continued, after Ctrl-Z or after a SIGSTOP that the program never saw: the
+// shell has set its own modes meanwhile and drawn over the screen, so raw
+// mode returns and the whole screen is drawn again.
+void OnContinue(int)
+{
     if (gRestore.rawMode) {
-        tcsetattr(gRestore.inputFd, TCSAFLUSH, &gRestore.rawModes);
+        tcsetattr(gRestore.inputFd, TCSADRAIN, &gRestore.rawModes);
     }
     gResized = 1;
 }
@@ -110,6 +118,9 @@ void OnResize(int)
 {
     gResized = 1;
 }
+
+// Ctrl-L: the whole screen is drawn again.
+constexpr char kRedrawKey = ControlKey('L');
 
 // The cursor position under the drawn screen, where the shell prompt goes.
 void SetBelowScreen(int rows)
@@ -181,9 +192,29 @@ std::string LetterKey(char letter)
     case 'Q': return TwoCharacterKey('<');
     case 'R': return TwoCharacterKey('=');
     case 'S': return TwoCharacterKey('>');
+    case 'Z': return kKeyShiftTab;
     default: return {};
     }
     // clang-format on
+}
+
+// The DOS scan codes of Alt and the letters A to Z.
+constexpr char kAltLetterScanCodes[26] = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
+};
+
+// The key of Escape and a plain byte, which a terminal sends for Alt and that
+// key: Alt and a letter has its scan code; any other is no key.
+std::string AltKey(int byte)
+{
+    if (byte >= 'A' && byte <= 'Z') {
+        return TwoCharacterKey(kAltLetterScanCodes[byte - 'A']);
+    }
+    if (byte >= 'a' && byte <= 'z') {
+        return TwoCharacterKey(kAltLetterScanCodes[byte - 'a']);
+    }
+    return {};
 }
 
 } // namespace
@@ -217,6 +248,10 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd) : inputFd_(inputFd),
     resize.sa_handler = OnResize; // no SA_RESTART: a resize wakes the key wait
     sigemptyset(&resize.sa_mask);
     sigaction(SIGWINCH, &resize, &gPreviousResizeAction);
+    struct sigaction continued = {};
+    continued.sa_handler = OnContinue; // no SA_RESTART either: the wait redraws
+    sigemptyset(&continued.sa_mask);
+    sigaction(SIGCONT, &continued, &gPreviousContinueAction);
     gResized = 0;
     // No line wrapping, so a narrow terminal cuts rows off instead of folding them.
     Send("\x1b[0m\x1b[?7l\x1b[H\x1b[2J");
@@ -266,7 +301,9 @@ int TerminalBackend::NextByte(Wait wait)
         if (polled == 0) {
             return -1;
         }
-        char chunk[256];
+        // A byte at a time: what is typed after the last key the program takes
+        // stays in the terminal for the shell.
+        char chunk[1];
         const ssize_t got = read(inputFd_, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -281,34 +318,68 @@ int TerminalBackend::NextByte(Wait wait)
     return static_cast<std::uint8_t>(input_[inputNext_++]);
 }
 
-// After ESC: "[" or "O", parameters, then a final byte. An Escape with
-// nothing after it is the Escape key; an unknown sequence is no key.
+// After ESC. An Escape with nothing after it within the brief wait is the
+// Escape key; with a byte after it, Alt and that key, never an Escape.
 std::string TerminalBackend::EscapeSequenceKey()
 {
-    const int introducer = NextByte(Wait::Briefly);
-    if (introducer < 0) {
+    int next = NextByte(Wait::Briefly);
+    if (next < 0) {
         return std::string(kKeyEscape);
     }
-    if (introducer != '[' && introducer != 'O') {
-        // Escape followed by a plain key (Alt held): the Escape, then that key.
-        --inputNext_;
-        return std::string(kKeyEscape);
+    // Alt and a key that is itself an escape sequence (Alt and Up): no key.
+    bool altSequence = false;
+    while (next == 0x1b) {
+        altSequence = true;
+        next = NextByte(Wait::Briefly);
+        if (next < 0) {
+            return {};
+        }
     }
+    std::string key;
+    if (next == '[' || next == 'O') {
+        key = ControlSequenceKey(next);
+    } else if (const int length = next >= 0x80 ? Utf8SequenceLength(static_cast<std::uint8_t>(next)) : 0; length > 1) {
+        // Alt and a character beyond ASCII: read whole, no key.
+        for (int i = 1; i < length; ++i) {
+            if (NextByte(Wait::Briefly) < 0) {
+                break;
+            }
+        }
+    } else {
+        key = AltKey(next);
+    }
+    return altSequence ? std::string() : key;
+}
+
+// After "ESC [" or "ESC O": parameters, then a final byte; the sequence is
+// read whole, and one the program does not know is no key. The Linux
+// console's F1 to F5 are "ESC [ [" and a letter; rxvt ends Home, End and the
+// other editing keys with "$", "^" or "@" when Shift or Ctrl is held.
+std::string TerminalBackend::ControlSequenceKey(int introducer)
+{
     int number = 0;
+    bool numbered = false;
     bool firstParameter = true;
-    for (;;) {
+    for (bool first = true;; first = false) {
         const int byte = NextByte(Wait::Briefly);
         if (byte < 0) {
             return {};
         }
+        if (first && introducer == '[' && byte == '[') {
+            const int letter = NextByte(Wait::Briefly);
+            return letter >= 'A' && letter <= 'E' ? TwoCharacterKey(static_cast<char>(';' + (letter - 'A'))) : std::string();
+        }
         if (byte >= '0' && byte <= '9') {
             if (firstParameter) {
                 number = number * 10 + (byte - '0');
+                numbered = true;
             }
         } else if (byte == ';') {
             firstParameter = false; // modifiers follow; the key stays the same
+        } else if (byte == '~' || (numbered && (byte == '$' || byte == '^' || byte == '@'))) {
+            return TildeKey(number);
         } else if (byte >= 0x40 && byte <= 0x7E) {
-            return byte == '~' ? TildeKey(number) : LetterKey(static_cast<char>(byte));
+            return LetterKey(static_cast<char>(byte));
         } else if (byte < 0x20 || byte > 0x3F) {
             return {};
         }
@@ -322,7 +393,10 @@ std::string TerminalBackend::WaitKey(const Screen& screen)
     for (;;) {
         const int byte = NextByte(Wait::Forever);
         std::string key;
-        if (byte == '\r' || byte == '\n') {
+        if (byte == kRedrawKey) {
+            gResized = 1; // as after a resize: cleared, then every cell
+            Draw(screen);
+        } else if (byte == '\r' || byte == '\n') {
             key = kKeyEnter;
         } else if (byte == 127 || byte == '\b') {
             key = kKeyBackspace;
@@ -367,13 +441,14 @@ void TerminalBackend::Restore()
     Send(kResetTerminal);
     WriteAll(outputFd_, gRestore.belowScreen, static_cast<std::size_t>(gRestore.belowScreenLength));
     if (rawMode_) {
-        tcsetattr(inputFd_, TCSAFLUSH, &savedModes_);
+        tcsetattr(inputFd_, TCSADRAIN, &savedModes_); // keys typed ahead go to the shell
     }
     for (int i = 0; i < kEndSignalCount; ++i) {
         sigaction(kEndSignals[i], &gPreviousActions[i], nullptr);
     }
     std::set_terminate(previousTerminate_);
     sigaction(SIGWINCH, &gPreviousResizeAction, nullptr);
+    sigaction(SIGCONT, &gPreviousContinueAction, nullptr);
     gRestore.rawMode = false;
 }
 

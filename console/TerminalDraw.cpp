@@ -45,11 +45,25 @@ std::string TerminalColorSequence(const Cell& cell)
     return sequence;
 }
 
+ViewOrigin ViewOriginFor(const Screen& screen, int terminalRows, int terminalColumns)
+{
+    ViewOrigin origin;
+    if (terminalRows >= 1 && terminalRows < kScreenRows) {
+        const int withStatusRow = kScreenRows - terminalRows + 1;
+        origin.row = screen.cursorRow >= withStatusRow ? withStatusRow : std::max(1, screen.cursorRow - terminalRows + 1);
+    }
+    if (terminalColumns >= 1 && terminalColumns < kScreenColumns && screen.cursorColumn > terminalColumns) {
+        origin.column = screen.cursorColumn - terminalColumns + 1;
+    }
+    return origin;
+}
+
 void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& shown,
                         int terminalRows, int terminalColumns)
 {
     const int rows = std::clamp(terminalRows, 0, kScreenRows);
     const int columns = std::clamp(terminalColumns, 0, kScreenColumns);
+    const ViewOrigin origin = ViewOriginFor(screen, rows, columns);
     out += "\x1b[?25l"; // no cursor flicker across the cells being drawn
     bool colorsKnown = false;
     Cell colors;
@@ -57,7 +71,7 @@ void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& sho
     int atColumn = 0;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= columns; ++c) {
-            const Cell cell = ScreenCell(screen, r, c);
+            const Cell cell = ScreenCell(screen, origin.row + r - 1, origin.column + c - 1);
             Cell& old = shown.cells[r - 1][c - 1];
             if (shown.valid && SameCell(cell, old)) {
                 continue;
@@ -77,8 +91,10 @@ void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& sho
         }
     }
     shown.valid = true;
-    if (screen.cursorRow <= rows && screen.cursorColumn <= columns) {
-        AppendMove(out, screen.cursorRow, screen.cursorColumn);
+    const int cursorRow = screen.cursorRow - origin.row + 1;
+    const int cursorColumn = screen.cursorColumn - origin.column + 1;
+    if (cursorRow <= rows && cursorColumn <= columns) {
+        AppendMove(out, cursorRow, cursorColumn);
         if (screen.cursorVisible) {
             // A cursor from the top scan line down is a block; a shorter one an underline.
             out += screen.cursorShape.start <= 1 ? "\x1b[2 q" : "\x1b[4 q";

@@ -16,6 +16,16 @@ void TestBackend::PressKey(std::string key)
     keys_.push_back(std::move(key));
 }
 
+void TestBackend::SetFromKeyboard(bool fromKeyboard)
+{
+    fromKeyboard_ = fromKeyboard;
+}
+
+bool TestBackend::KeysFromKeyboard() const
+{
+    return fromKeyboard_;
+}
+
 std::string TestBackend::WaitKey(const Screen&)
 {
     if (keys_.empty()) {

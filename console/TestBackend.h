@@ -18,7 +18,11 @@ public:
     // Queues one key as the key wait reports it (for two-character keys).
     void PressKey(std::string key);
 
+    // The keys count as typed at a keyboard (false until set).
+    void SetFromKeyboard(bool fromKeyboard);
+
     std::string WaitKey(const Screen& screen) override;
+    bool KeysFromKeyboard() const override;
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 
@@ -30,6 +34,7 @@ public:
 private:
     std::deque<std::string> keys_;
     std::vector<std::string> departed_;
+    bool fromKeyboard_ = false;
 };
 
 // Row text of the console screen (1..25) as UTF-8, trailing blanks removed.

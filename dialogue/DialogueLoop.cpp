@@ -18,6 +18,7 @@
 #include "dialogue/InputErrors.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/TitleScreens.h"
+#include "dialogue/UnitCompletion.h"
 #include "format/ArithmeticFault.h"
 #include "format/ResultFormatting.h"
 #include "help/HelpNavigation.h"
@@ -295,7 +296,7 @@ void ReadConvertWhat(DialogueState& state)
     for (;;) {
         ClearWorkingValues(state);
         state.step = DialogueStep::ConvertWhat;
-        ConsoleReadLineInto(state.inputLine);
+        ConsoleReadLineInto(state.inputLine, LinePrompt::ConvertWhat);
         state.step = DialogueStep::Working;
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
@@ -410,7 +411,7 @@ void RunConvertTo(DialogueState& state)
     ShowConvertToPrompt(state);
     for (;;) {
         state.step = DialogueStep::ConvertTo;
-        ConsoleReadFieldInto("", state.inputLine);
+        ConsoleReadFieldInto("", state.inputLine, LinePrompt::ConvertTo);
         state.step = DialogueStep::Working;
         state.side = -1;
         switch (CheckToLine(state)) {
@@ -447,6 +448,7 @@ void StartUp(DialogueState& state)
     state.step = DialogueStep::Working;
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);
+    ConsoleSetCompletions(UnitNameCompletions);
 }
 
 // What CONVERT TO takes for other than a unit: its commands, reuse forms and

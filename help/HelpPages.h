@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,17 @@ void ShowDescriptionPage();
 // at one of them, true when the listing ran to its end.
 bool ShowUnitCatalog(DialogueState& state);
 
-// The abbreviated and alternative spellings, page 1 to 3.
+// The abbreviated and alternative spellings, page 1 to kPseudoUnitsPages.
+inline constexpr int kPseudoUnitsPages = 3;
 void ShowPseudoUnitsPage(int page);
 
 // The spellings those pages list, in page order, without the notes in
 // brackets and the end marker: "ATM (atmosphere)" gives ATM, and
 // "US USA U.S.A. (Us)" gives US, USA and U.S.A.
 std::vector<std::string> ListedSpellings();
+// The entries listed on a pseudo-unit page, as UTF-8: one or more
+// spellings, some followed by what they stand for in brackets.
+std::span<const std::string_view> PseudoUnitsPageEntries(int page);
 
 // The metric prefixes, generated from the prefix table, and their table.
 void ShowPrefixPage();

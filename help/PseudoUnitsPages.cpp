@@ -59,7 +59,9 @@ constexpr std::array<std::string_view, 74> kPage3 = {
 };
 // clang-format on
 
-std::span<const std::string_view> PageEntries(int page)
+} // namespace
+
+std::span<const std::string_view> PseudoUnitsPageEntries(int page)
 {
     switch (page) {
     case 1:
@@ -71,14 +73,12 @@ std::span<const std::string_view> PageEntries(int page)
     }
 }
 
-} // namespace
-
 std::vector<std::string> ListedSpellings()
 {
     constexpr std::string_view kEndMarker = "■";
     std::vector<std::string> spellings;
-    for (int page = 1; page <= 3; ++page) {
-        for (std::string_view entry : PageEntries(page)) {
+    for (int page = 1; page <= kPseudoUnitsPages; ++page) {
+        for (std::string_view entry : PseudoUnitsPageEntries(page)) {
             entry = entry.substr(0, entry.find('('));
             while (!entry.empty()) {
                 const std::size_t blank = entry.find(' ');
@@ -97,7 +97,7 @@ void ShowPseudoUnitsPage(int page)
 {
     static const std::string kBlanks78(78, ' ');
     static const std::string kBlanks79(79, ' ');
-    const std::span<const std::string_view> entries = PageEntries(page);
+    const std::span<const std::string_view> entries = PseudoUnitsPageEntries(page);
     ConsoleClear();
     ConsoleWriteLine(kBlanks78);
     if (page == 3) {

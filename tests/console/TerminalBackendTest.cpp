@@ -64,8 +64,17 @@ TEST(TerminalBackendKeys, EachInputGivesItsKeys)
          {Key(';'), Key('>'), Key('?'), Key('D'), Key('\x86')}},
         {"modifiers keep the key", "\x1b[1;5C", {kKeyRight}},
         {"unknown sequence is no key", "\x1b[99~x", {"x"}},
+        {"VT220 and Linux console editing keys", "\x1b[1~\x1b[4~\x1b[3~", {kKeyHome, kKeyEnd, kKeyDelete}},
+        {"rxvt editing keys, also with Shift or Ctrl", "\x1b[7~\x1b[8~\x1b[7$\x1b[8^\x1b[3@",
+         {kKeyHome, kKeyEnd, kKeyHome, kKeyEnd, kKeyDelete}},
+        {"Linux console F1 and F5", "\x1b[[A\x1b[[E", {Key(';'), Key('?')}},
+        {"unknown Linux console sequence is no key", "\x1b[[Zx", {"x"}},
+        {"Tab, Shift-Tab and Ctrl keys", "\t\x1b[Z\x01\x17", {"\t", kKeyShiftTab, "\x01", "\x17"}},
+        {"Ctrl-L redraws and is no key", "\x0cx", {"x"}},
         {"lone Escape", "\x1b", {"\x1b"}},
-        {"Escape then a plain key", "\x1bq", {"\x1b", "q"}},
+        {"Alt and a letter", "\x1bq\x1b" "B\x1bx", {Key('\x10'), kKeyAltB, Key('\x2d')}},
+        {"a run of Escapes and a sequence is no key", "\x1b\x1b\x1b[Ax", {"x"}},
+        {"Alt and any other key is no key", "\x1b" "1\x1b.\x1b\xc3\xa9\x1b\x1b[Ax", {"x"}},
         {"glyphs of the code page", "°│", {"\xf8", "\xb3"}},
         {"characters without a glyph are refused", "€x", {"x"}},
         {"malformed UTF-8 is refused", "\xC0\xAF\x80y", {"y"}},
@@ -145,22 +154,54 @@ TEST(TerminalDraw, SecondDrawSendsOnlyTheChangedCells)
     EXPECT_EQ(unchanged, "\x1b[?25l\x1b[4;2H");
 }
 
-TEST(TerminalDraw, SmallTerminalGetsOnlyWhatFits)
+TEST(TerminalDraw, SmallTerminalShowsThePartAroundTheCursor)
+{
+    struct Case {
+        int rows, columns, cursorRow, cursorColumn;
+        int originRow, originColumn;
+    };
+    const std::vector<Case> cases = {
+        {25, 80, 25, 80, 1, 1},
+        {30, 100, 25, 80, 1, 1},
+        {24, 80, 1, 5, 1, 1},   // the cursor row first
+        {24, 80, 2, 5, 2, 1},   // rows 2 to 25: the status row fits with it
+        {24, 80, 25, 5, 2, 1},
+        {15, 80, 11, 1, 11, 1}, // rows 11 to 25
+        {15, 80, 10, 1, 1, 1},  // row 25 does not fit with row 10
+        {8, 80, 12, 1, 5, 1},   // rows 5 to 12
+        {8, 80, 3, 1, 1, 1},
+        {15, 60, 5, 60, 1, 1},
+        {15, 60, 5, 61, 1, 2},
+        {15, 60, 5, 80, 1, 21},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        screen.cursorRow = c.cursorRow;
+        screen.cursorColumn = c.cursorColumn;
+        const ViewOrigin origin = ViewOriginFor(screen, c.rows, c.columns);
+        EXPECT_EQ(origin.row, c.originRow) << c.rows << "x" << c.columns << " at " << c.cursorRow;
+        EXPECT_EQ(origin.column, c.originColumn) << c.rows << "x" << c.columns << " at " << c.cursorColumn;
+    }
+}
+
+TEST(TerminalDraw, SmallTerminalGetsOnlyThePartShown)
 {
     Screen screen;
-    ScreenRowAt(screen, 2).characters[4] = 'v';
-    ScreenRowAt(screen, 2).characters[29] = 'w'; // beyond 20 columns
-    ScreenRowAt(screen, 20).characters[0] = 'y'; // beyond 10 rows
-    screen.cursorRow = 15;                           // below the terminal: not shown
+    SetScreenCell(screen, 16, 11, Cell{'v', 14, 1}); // the top left of the part shown
+    SetScreenCell(screen, 15, 11, Cell{'w', 14, 1}); // above it
+    SetScreenCell(screen, 16, 10, Cell{'y', 14, 1}); // left of it
+    SetScreenCell(screen, 25, 30, Cell{'z', 14, 1}); // its bottom right
+    screen.cursorRow = 20;
+    screen.cursorColumn = 30;
     ShownScreen shown;
     std::string out;
     AppendScreenUpdate(out, screen, shown, 10, 20);
-    EXPECT_NE(out.find('v'), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[1;1H\x1b[0;93;44mv"), std::string("\x1b[?25l").size());
     EXPECT_EQ(out.find('w'), std::string::npos);
     EXPECT_EQ(out.find('y'), std::string::npos);
+    EXPECT_NE(out.find("z\x1b[5;20H"), std::string::npos); // the last cell, then the cursor
     EXPECT_EQ(out.find("\x1b[11;"), std::string::npos);
     EXPECT_EQ(out.find(";21H"), std::string::npos);
-    EXPECT_EQ(out.find("\x1b[?25h"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Runs the whole program on the test backend with the fuzz input as its keys:
 // start-up, cycles, help, the questions and the error trap. The end of the keys
-// ends the program. The screen at every key wait, every row that leaves it and
+// ends the program. An input whose first byte is 0xFF is typed at a keyboard
+// (Tab, the Ctrl keys, the history and completion act); the others come as
+// from a pipe. The screen at every key wait, every row that leaves it and
 // the final screen must be free of bytes that a console would act on as controls.
 
 #include <cstddef>
@@ -89,6 +91,11 @@ void QueueKeys(CheckingBackend& backend, const std::uint8_t* data, std::size_t s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CheckingBackend backend;
+    if (size > 0 && data[0] == 0xFF) {
+        backend.SetFromKeyboard(true);
+        ++data;
+        --size;
+    }
     QueueKeys(backend, data, size);
     ConsoleStart(backend);
     DialogueState state;

@@ -8,10 +8,7 @@ set -u
 program=$1
 source "$(dirname "$0")/tmux-helpers.bash"
 
-start_pane 80 25 "bash --norc --noprofile -c '$program; sleep 60'"
-wait_for "Overwrite New Exchange Rate" || exit 1
-tmx send-keys -t t Enter
-wait_for "CONVERT WHAT?" || exit 1
+start_program 80 25 && take_default_rate || exit 1
 sleep 0.3
 tmx capture-pane -p -e -t t > "$work/before"
 

@@ -9,8 +9,7 @@ source "$(dirname "$0")/tmux-helpers.bash"
 
 # Brings the program to the read named and leaves it waiting there.
 reach() {
-  tmx send-keys -t t Enter
-  wait_for "CONVERT WHAT?" || return 1
+  take_default_rate || return 1
   tmx send-keys -t t "62 MILES PER HOUR" Enter
   wait_for "CONVERT TO?" || return 1
   case $1 in

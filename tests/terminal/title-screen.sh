@@ -5,8 +5,7 @@ set -u
 program=$1
 source "$(dirname "$0")/tmux-helpers.bash"
 
-start_pane 80 25 "bash --norc --noprofile -c '$program; stty -a > $work/modes; printf PROMPT-HERE; sleep 60'"
-wait_for "Overwrite New Exchange Rate" || exit 1
+start_program 80 25 "stty -a > $work/modes; printf PROMPT-HERE" || exit 1
 
 expect_runs() {
   local row=$1 expected=$2 actual
@@ -51,8 +50,7 @@ Y| for ¢ (100_US| =1US↨$ =1.344 Canadian│OtherCurrency, default rate)."
 expect_runs 25 "S|  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘"
 
 # Enter takes the default rate; "/" at CONVERT WHAT exits with the disclaimer.
-tmx send-keys -t t Enter
-wait_for "CONVERT WHAT?" || exit 1
+take_default_rate || exit 1
 tmx send-keys -t t / Enter
 check_terminal_restored "$work/modes"
 wait_for "PROMPT-HERE" || exit 1

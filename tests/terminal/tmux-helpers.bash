@@ -1,8 +1,9 @@
-# Shared by the terminal checks: a private tmux server, waits, and the colour
-# runs of a captured row. Sourced; the caller sets `program` first.
+# Shared by the terminal checks: a private tmux server, the program's start,
+# waits, and the colour runs of a captured row. Sourced; the caller sets
+# `program` first.
 if ! command -v tmux > /dev/null; then
   echo "SKIP: tmux is not installed"
-  exit 0
+  exit 77 # reported to CTest as skipped
 fi
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
@@ -16,23 +17,88 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Starts `command` in a detached pane of the given size.
+# Starts `command` in a detached pane of the given size. A server killed just
+# before may still be on its way out, so a failed start is tried again.
 start_pane() {
-  tmx new-session -d -s t -x "$1" -y "$2" "$3"
+  local i
+  for i in 1 2 3 4 5; do
+    tmx new-session -d -s t -x "$1" -y "$2" "$3" 2> /dev/null && return 0
+    sleep 0.2
+  done
+  fail "tmux did not start a pane"
+  return 1
 }
 
-# Waits up to ten seconds for a text to appear in the pane.
+# Starts the program in a pane of the given size and waits for its title
+# screen. The optional third argument runs in the pane's shell after the
+# program; the fourth goes before it (such as variables for its environment).
+start_program() {
+  start_pane "$1" "$2" "bash --norc --noprofile -c '${4:-} $program; ${3:-:}; sleep 60'" || return 1
+  wait_for "Overwrite New Exchange Rate"
+}
+
+# Enter at the exchange-rate question (the default rate), then CONVERT WHAT.
+take_default_rate() {
+  tmx send-keys -t t Enter
+  wait_for "CONVERT WHAT?"
+}
+
+# Waits up to ten seconds until the pane holds a text at least `count` times
+# (default once).
 wait_for() {
-  local i
+  local i count=${2:-1}
   for i in $(seq 100); do
-    if tmx capture-pane -p -t t 2> /dev/null | grep -qF -- "$1"; then
+    if [ "$(tmx capture-pane -p -t t 2> /dev/null | grep -cF -- "$1")" -ge "$count" ]; then
       return 0
     fi
     sleep 0.1
   done
-  fail "waited in vain for: $1"
+  fail "waited in vain for: $1 (${count} times)"
   tmx capture-pane -p -t t 2> /dev/null
   return 1
+}
+
+# Waits up to ten seconds for row `row` of the pane to read `text`
+# (trailing blanks not counted).
+wait_for_row() {
+  local i
+  for i in $(seq 100); do
+    [ "$(row_text "$1" | sed 's/ *$//')" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "row $1 is '$(row_text "$1" | sed 's/ *$//')', expected '$2'"
+  return 1
+}
+
+# The pane row (1 up) that the cursor is on.
+cursor_row() {
+  echo $(($(tmx display -p -t t '#{cursor_y}') + 1))
+}
+
+# Waits up to ten seconds for the read after a prompt: the row above the
+# cursor reads `text` and the cursor stands at the start of an empty row.
+wait_for_prompt() {
+  local i row
+  for i in $(seq 100); do
+    row=$(cursor_row)
+    if [ "$(row_text $((row - 1)) | sed 's/ *$//')" = "$1" ] && [ -z "$(row_text "$row" | tr -d ' ')" ] &&
+      [ "$(tmx display -p -t t '#{cursor_x}')" = 0 ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "waited in vain for the read after: $1"
+  tmx capture-pane -p -t t 2> /dev/null
+  return 1
+}
+
+# After a conversion: the next CONVERT WHAT read, with the RESULT line of the
+# block above it as `text`.
+expect_result() {
+  wait_for_prompt "┌CONVERT WHAT? ┐" || return 1
+  local actual
+  actual=$(row_text $(($(cursor_row) - 5)) | sed 's/ *$//')
+  [ "$actual" = "$1" ] || { fail "RESULT line '$actual', expected '$1'"; return 1; }
 }
 
 # Waits up to ten seconds for a file to appear.
@@ -47,7 +113,7 @@ wait_for_file() {
 }
 
 row_text() {
-  tmx capture-pane -p -t t | sed -n "$1p"
+  tmx capture-pane -p -t t 2> /dev/null | sed -n "$1p"
 }
 
 # The row as runs of one colour, one per line: a colour letter, "|", the text.
