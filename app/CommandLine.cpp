@@ -63,6 +63,10 @@ constexpr std::string_view kUsage =
     "  --help          show this text and exit\n"
     "  --version       show the version and exit\n"
     "\n"
+    "At a terminal, Up and Down recall the lines typed earlier at the same\n"
+    "prompt and Tab completes unit names; with KALVOR_HISTORY set to a file\n"
+    "name, that history is kept there between runs (never in pipe mode).\n"
+    "\n"
     "The manual page tells the whole dialogue: `man kalvor' once installed, or\n"
     "`man -l build/kalvor.1' in the source tree after `make'.\n";
 

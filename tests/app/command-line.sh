@@ -28,7 +28,7 @@ run --help
 head -n 1 "$work/out" | grep -q '^Usage: kalvor' || fail "--help: no usage line"
 # What a new user looks for in it.
 for text in 'pipe mode' 'first line' 'one key' '--rate R' '--terse' 'WHAT [TO]' "--explain 'KILOMETRES PER HOUR'" \
-            'Exit status' 'man -l build/kalvor.1' 'END and EXIT'; do
+            'Exit status' 'man -l build/kalvor.1' 'END and EXIT' 'KALVOR_HISTORY'; do
   grep -qF -- "$text" "$work/out" || fail "--help does not mention '$text'"
 done
 [ "$(awk 'length > 80' "$work/out")" = "" ] || fail "--help has lines wider than 80 columns"
