@@ -8,7 +8,7 @@
 #include "console/Cp437.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"

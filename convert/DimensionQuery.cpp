@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/Console.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
 
@@ -70,9 +70,8 @@ void QueryDimensions(DialogueState& state)
     ConsoleLineBreak();
     state.step = DialogueStep::WhatScreenShown;
 
-    state.repeatMark = true;
     state.effectivelyExact = false;
-    throw EndCycle();
+    EndCycleWithMark(state);
 }
 
 } // namespace kalvor

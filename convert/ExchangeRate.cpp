@@ -6,7 +6,6 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "dialogue/StatusRow.h"
-#include "dialogue/TitleScreens.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 #include "format/RatePattern.h"
@@ -23,7 +22,7 @@ constexpr int kTitleLastRow = 14;
 
 } // namespace
 
-void AskExchangeRate(DialogueState& state)
+RateAnswer AskExchangeRate(DialogueState& state)
 {
     const int savedRow = ConsoleRow();
     WriteStatusRow(Cp437FromUtf8("  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "));
@@ -37,7 +36,7 @@ void AskExchangeRate(DialogueState& state)
         ConsoleReadField(Cp437FromUtf8("Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="));
     const int rowAfterAnswer = ConsoleRow();
     if (answer == "/" || answer == "\\") {
-        ExitProgram();
+        return RateAnswer::Exit;
     }
     try {
         state.exchangeRate = NumericPrefixValue(answer);
@@ -69,6 +68,7 @@ void AskExchangeRate(DialogueState& state)
     ConsoleWrite(FormatRatePattern(state.exchangeRate));
     ConsoleWriteLine(Cp437FromUtf8(" Canadian│OtherCurrency│OC ..."));
     ConsoleWriteLine();
+    return RateAnswer::Rate;
 }
 
 void RateReminder(const DialogueState& state, ReminderForm form)

@@ -7,9 +7,11 @@ namespace kalvor {
 // The rate that Enter at the question gives: Canadian dollars per US dollar.
 inline constexpr double kDefaultExchangeRate = 1.344;
 
+enum class RateAnswer { Rate, Exit };
+
 // The exchange-rate question at start (cursor in column 1 of row 15). Sets
-// state.exchangeRate, or ends the program on "/" or "\".
-void AskExchangeRate(DialogueState& state);
+// state.exchangeRate, or reports the exit command ("/" or "\") and sets nothing.
+[[nodiscard]] RateAnswer AskExchangeRate(DialogueState& state);
 
 enum class ReminderForm { ConvertWhat, ConvertTo };
 

@@ -8,7 +8,7 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/NumberPartRefusal.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 #include "format/SignificantDigits.h"
@@ -218,7 +218,7 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
 
 } // namespace
 
-void ShowTemperature(DialogueState& state, TemperatureScale scale)
+[[noreturn]] void ShowTemperature(DialogueState& state, TemperatureScale scale)
 {
     // The value ends at the blank that ends the number part. A number that
     // goes on after that blank is refused rather than read as its first part.
@@ -239,8 +239,7 @@ void ShowTemperature(DialogueState& state, TemperatureScale scale)
     state.inputLine.clear();
     state.quantityValue = 0;
     state.effectivelyExact = false;
-    state.repeatMark = true;
-    throw EndCycle();
+    EndCycleWithMark(state);
 }
 
 } // namespace kalvor

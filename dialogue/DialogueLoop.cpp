@@ -14,7 +14,7 @@
 #include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "dialogue/InputErrors.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/TitleScreens.h"
@@ -147,12 +147,6 @@ void RemoveUnderscores(std::string& line)
     }
 }
 
-[[noreturn]] void EndCycleWithMark(DialogueState& state)
-{
-    state.repeatMark = true;
-    throw EndCycle();
-}
-
 // The working values of the parser, the wording and the result block start
 // afresh with every CONVERT WHAT line.
 void ClearWorkingValues(DialogueState& state)
@@ -247,7 +241,6 @@ bool RunWhatBranches(DialogueState& state)
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
         state.step = DialogueStep::Temperature;
         ShowTemperature(state, *scale);
-        throw EndCycle();
     }
     if (line.front() == '?') {
         state.step = DialogueStep::Query;
@@ -444,7 +437,9 @@ void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
     state.step = DialogueStep::ExchangeRate;
-    AskExchangeRate(state);
+    if (AskExchangeRate(state) == RateAnswer::Exit) {
+        ExitProgram();
+    }
     state.step = DialogueStep::Working;
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);

@@ -7,7 +7,7 @@
 #include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 
 namespace kalvor {
 

@@ -4,7 +4,7 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "help/HelpPages.h"

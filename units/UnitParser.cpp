@@ -7,7 +7,7 @@
 
 #include "console/Console.h"
 #include "convert/ConversionCore.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "units/ResultWording.h"
 #include "units/UnitLookup.h"
@@ -35,13 +35,6 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
     return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return SameIgnoringCase(word, w); });
 }
 
-// Raises EndCycle after a message; the cycle starts again with its header.
-[[noreturn]] void EndCycleAfterMessage(DialogueState& state)
-{
-    state.repeatMark = true;
-    throw EndCycle();
-}
-
 // Splits off the power term ("^2") and reads the power; 0, empty or not a
 // number is refused.
 void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
@@ -59,7 +52,7 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
             wordTrace->message = message;
         }
         state.effectivelyExact = false;
-        EndCycleAfterMessage(state);
+        EndCycleWithMark(state);
     }
     word.erase(caret);
 }
@@ -232,7 +225,7 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
                 wordTrace->message = UndefinedUnitMessage(shown, state.inputLine);
             }
             ReportUndefinedUnit(shown, state.inputLine);
-            EndCycleAfterMessage(state);
+            EndCycleWithMark(state);
         }
         if (pass != nullptr) {
             pass->prefixRow = *prefix;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/UnitExplanation.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "support/ParseFixture.h"
 #include "units/UnitWordText.h"
 

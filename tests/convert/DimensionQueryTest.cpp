@@ -2,7 +2,7 @@
 
 #include "console/Console.h"
 #include "convert/DimensionQuery.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "units/UnitTables.h"
 

@@ -6,7 +6,7 @@
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "convert/Temperature.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "support/ConsoleFixture.h"

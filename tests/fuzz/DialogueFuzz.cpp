@@ -14,7 +14,7 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "dialogue/DialogueLoop.h"
 #include "dialogue/DialogueState.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"

@@ -5,7 +5,7 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "support/ParseFixture.h"
 
 namespace kalvor {
