@@ -8,8 +8,8 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/NumberPartRefusal.h"
-#include "format/CycleEnd.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "format/SignificantDigits.h"
 

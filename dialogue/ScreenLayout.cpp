@@ -5,7 +5,7 @@
 #include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/StatusRow.h"
+#include "console/StatusRow.h"
 #include "format/RatePattern.h"
 
 namespace kalvor {

@@ -4,9 +4,9 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "help/HelpPages.h"
 #include "units/UnitLookup.h"
 #include "units/UnitParser.h"

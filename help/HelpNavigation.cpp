@@ -6,8 +6,8 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/TitleScreens.h"
 #include "help/HelpPages.h"
+#include "help/TitleScreens.h"
 
 namespace kalvor {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "console/Console.h"
-#include "convert/ConversionCore.h"
 #include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "units/ResultWording.h"
+#include "units/UnitArithmetic.h"
 #include "units/UnitLookup.h"
 #include "units/UnitNormalization.h"
 #include "units/UnitRuleIndex.h"
@@ -213,7 +213,11 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
                 wordTrace->prefixProduct = state.prefixProduct;
             }
             WordUnitSpecifier(state, *row, typedNumber);
-            ApplyUnitSpecifier(state, *row, state.prefixProduct, state.power * state.perSign * state.side);
+            // The TO wording follows the value after each factor, before the exponents.
+            const double stepExponent = state.power * state.perSign * state.side;
+            DivideByUnitFactor(state, *row, state.prefixProduct, stepExponent);
+            AdjustToWording(state);
+            AddUnitExponents(state, *row, stepExponent);
             state.powerText.clear();
             return;
         }

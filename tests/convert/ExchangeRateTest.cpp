@@ -2,10 +2,10 @@
 
 #include "console/Console.h"
 #include "convert/ExchangeRate.h"
-#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
-#include "dialogue/TitleScreens.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
+#include "help/TitleScreens.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {

@@ -6,9 +6,9 @@
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "convert/Temperature.h"
-#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"
 #include "units/UnitLookup.h"

@@ -5,8 +5,8 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "format/CycleEnd.h"
 #include "dialogue/DialogueState.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"
 #include "units/UnitParser.h"
