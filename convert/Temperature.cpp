@@ -73,13 +73,8 @@ TemperatureValues DerivedValues(TemperatureScale scale, double typed)
 
 std::string GroupedWithCommas(const std::string& digits)
 {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
+    std::string grouped(GroupedSize(digits.size()), ',');
+    WriteGroupedWithCommas(digits, grouped.data());
     return grouped;
 }
 

@@ -184,22 +184,15 @@ std::size_t DigitPositions(std::size_t n)
 // their point.
 void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool negative)
 {
-    const std::size_t commas = (digits.size() - 1) / 3;
     const std::size_t field = DigitPositions(parts.integerPartSize) + 1;
-    const std::size_t groupedSize = digits.size() + commas;
+    const std::size_t groupedSize = GroupedSize(digits.size());
     // An integer part has at most 15 digits and its text 16 characters.
     NumberChars text;
     char* end = std::fill_n(text.chars, field > groupedSize ? field - groupedSize : 0, ' ');
     if (negative) {
         *end++ = '-';
     }
-    // The first group takes what is left over from groups of three.
-    std::size_t groupEnd = digits.size() - commas * 3;
-    end = std::copy_n(digits.begin(), groupEnd, end);
-    for (; groupEnd < digits.size(); groupEnd += 3) {
-        *end++ = ',';
-        end = std::copy_n(digits.begin() + static_cast<std::ptrdiff_t>(groupEnd), 3, end);
-    }
+    end = WriteGroupedWithCommas(digits, end);
     *end++ = '.';
     text.size = static_cast<std::size_t>(end - text.chars);
     ConsoleWrite(TextOf(text));
