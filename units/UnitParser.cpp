@@ -54,7 +54,10 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
     state.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
     if (state.power == 0) {
         const std::string message = "Power error in term `" + word + "'";
-        ConsoleWriteLine(message);
+        // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
+        ConsoleWrite(message);
+        ConsoleBlankRestOfRow();
+        ConsoleLineBreak();
         if (wordTrace != nullptr) {
             wordTrace->message = message;
         }
