@@ -114,6 +114,9 @@ std::string PassText(const LookupPass& pass)
     if (pass.prefixRow >= 0) {
         text += "; " + PrefixText(pass.prefixRow);
     }
+    if (!pass.meantQualifier.empty()) {
+        text += "; no prefix, the qualifier " + pass.meantQualifier + " is meant";
+    }
     return text;
 }
 

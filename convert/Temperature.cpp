@@ -215,14 +215,17 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
 
 [[noreturn]] void ShowTemperature(DialogueState& state, TemperatureScale scale)
 {
-    // The value ends at the blank that ends the number part. A number that
-    // goes on after that blank is refused rather than read as its first part.
+    // The value ends at the blank that ends the number part. A number part
+    // that is not one number as a whole ("2*3", "(1-300)"), or a number that
+    // goes on after that blank, is refused rather than read as its first part.
     const std::string_view line = state.inputLine;
     const std::size_t blank = std::min(line.size(), line.find(' '));
-    if (NumberGoesOnPastTheBlank(line.substr(blank))) {
+    const std::string_view numberPart = line.substr(0, blank);
+    const std::size_t numberLength = NumericPrefixLength(numberPart);
+    if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
         RefuseNumberPart(state);
     } else {
-        const double typed = NumericPrefixValue(line.substr(0, blank));
+        const double typed = NumericPrefixValue(numberPart);
         state.quantityValue = typed;
         if (typed < AbsoluteZeroOf(scale)) {
             ShowBelowAbsoluteZero();

@@ -295,6 +295,24 @@ double NumericPrefixValue(std::string_view text)
     return number.negative ? -value : value;
 }
 
+std::size_t NumericPrefixLength(std::string_view text)
+{
+    KeptReader reader{text};
+    SkipSkipped(reader);
+    if (Peek(reader) == '&') {
+        Advance(reader);
+        const char radix = UpperLetter(Peek(reader));
+        if (radix != 'H' && radix != 'O') {
+            return 0;
+        }
+        Advance(reader);
+        const std::size_t digitsStart = reader.at;
+        RadixValue(reader, radix == 'H' ? 16 : 8);
+        return reader.at > digitsStart ? reader.at : 0;
+    }
+    return GatherDecimal(reader).seenDigit ? reader.at : 0;
+}
+
 NumberChars NumberText(double value)
 {
     CheckedResult(value);

@@ -14,6 +14,11 @@ namespace kalvor {
 // octal integer.
 double NumericPrefixValue(std::string_view text);
 
+// How many characters of the text NumericPrefixValue reads as its number,
+// the skipped ones among and after them included; 0 when the text starts
+// with no number.
+std::size_t NumericPrefixLength(std::string_view text);
+
 // A number's text held in place, so that the result block builds its texts
 // without allocating: room for the longest standard text,
 // "-1.23456789012345D-308", and for a fraction in its groups with an exponent.

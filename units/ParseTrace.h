@@ -25,6 +25,7 @@ struct LookupPass {
     NormalizationTrace normalization;
     std::string name;        // the word as looked up
     int prefixRow = -1;      // the prefix split off, when no unit matched
+    std::string meantQualifier; // no prefix split off: it would take letters of this qualifier
 };
 
 struct WordTrace {

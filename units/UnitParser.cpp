@@ -47,7 +47,10 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
     state.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
     if (state.power == 0) {
         const std::string message = "Power error in term `" + word + "'";
-        ConsoleWriteLine(message);
+        // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
+        ConsoleWrite(message);
+        ConsoleBlankRestOfRow();
+        ConsoleLineBreak();
         if (wordTrace != nullptr) {
             wordTrace->message = message;
         }
@@ -133,6 +136,39 @@ std::optional<int> FindUnitRow(DialogueState& state, std::string& word, std::str
     return LookupUnit(word);
 }
 
+// Whether the letters name a unit without a prefix: a table name, an alias or
+// a spelling the normalization writes out, plural or not, or a word that would
+// ask which unit it means. Asks nothing and prints nothing.
+bool NamesUnitByItself(std::string_view letters)
+{
+    if (letters.empty()) {
+        return false;
+    }
+    DialogueState scratch;
+    std::string word(letters);
+    ApplyWordForms(scratch, word);
+    if (AmbiguousWordFor(word) != nullptr) {
+        return true;
+    }
+    std::string unused;
+    return FindUnitRow(scratch, word, unused, nullptr).has_value();
+}
+
+// The qualifier that a prefix prefixLength letters long would take letters
+// of, where the letters after the qualifier name a unit by themselves: the US
+// of USYEAR is meant as US, not as micro and SYEAR. Empty when there is none.
+std::string_view MeantQualifier(std::string_view letters, std::size_t prefixLength)
+{
+    for (std::size_t at = 0; at < prefixLength; ++at) {
+        for (const std::string_view qualifier : QualifiersBeginningAt(letters, at)) {
+            if (NamesUnitByItself(letters.substr(at + qualifier.size()))) {
+                return qualifier;
+            }
+        }
+    }
+    return {};
+}
+
 // What the prefixes split off one word so far leave to the rest.
 struct PrefixSplitting {
     bool started = false;
@@ -144,6 +180,9 @@ struct PrefixSplitting {
     // unit by itself, or the word as it read then is shown.
     bool restMustNameUnit = false;
     std::string shownIfRestFails;
+    // A qualifier that the prefix would have taken letters of though it was
+    // meant: the word is refused as it reads.
+    std::string meantQualifier;
 };
 
 // Splits the first metric prefix off the letters as typed (never off letters
@@ -172,6 +211,10 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         return std::nullopt;
     }
     if (PrefixTakesRewrittenLetters(letters, length)) {
+        splitting.meantQualifier = MeantQualifier(letters, length);
+        if (!splitting.meantQualifier.empty()) {
+            return std::nullopt;
+        }
         splitting.restMustNameUnit = true;
         splitting.shownIfRestFails = word;
     }
@@ -224,6 +267,9 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         const std::optional<int> prefix =
             splitting.restMustNameUnit ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
+            if (pass != nullptr) {
+                pass->meantQualifier = splitting.meantQualifier;
+            }
             const std::string& shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
             if (wordTrace != nullptr) {
                 wordTrace->message = UndefinedUnitMessage(shown, state.inputLine);

@@ -112,6 +112,7 @@ NameIndex IndexWordsKeptWhole()
 struct RewrittenSpelling {
     std::string_view word;
     std::array<std::string_view, 2> unless{};
+    bool qualifier = false; // not a short form that a word-form rule writes out
 };
 
 // Rewritten spellings filed under their first letter, qualifiers also under
@@ -125,6 +126,7 @@ RewrittenSpellings CollectRewrittenSpellings()
 {
     RewrittenSpellings spellings;
     const auto add = [&](RewrittenSpelling spelling, bool qualifier) {
+        spelling.qualifier = qualifier;
         spellings.byFirst[LetterSlot(spelling.word.front())].push_back(spelling);
         if (qualifier) {
             spellings.qualifiersByLast[LetterSlot(spelling.word.back())].push_back(spelling.word);
@@ -206,19 +208,47 @@ QualifierAt LeftmostQualifier(std::string_view word)
     return {};
 }
 
+namespace {
+
+bool SpellingBeginsRest(const RewrittenSpelling& spelling, std::string_view rest)
+{
+    return BeginsIgnoringCase(rest, spelling.word)
+           && std::none_of(spelling.unless.begin(), spelling.unless.end(), [&](std::string_view start) {
+                  return !start.empty() && BeginsIgnoringCase(rest, start);
+              });
+}
+
+const std::vector<RewrittenSpelling>& SpellingsFiledFor(std::string_view rest)
+{
+    return AllRewrittenSpellings().byFirst[LetterSlot(rest.front())];
+}
+
+} // namespace
+
 bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position)
 {
     if (position >= word.size()) {
         return false;
     }
     const std::string_view rest = word.substr(position);
-    const auto& candidates = AllRewrittenSpellings().byFirst[LetterSlot(rest.front())];
-    return std::any_of(candidates.begin(), candidates.end(), [&](const RewrittenSpelling& spelling) {
-        return BeginsIgnoringCase(rest, spelling.word)
-               && std::none_of(spelling.unless.begin(), spelling.unless.end(), [&](std::string_view start) {
-                      return !start.empty() && BeginsIgnoringCase(rest, start);
-                  });
-    });
+    const auto& candidates = SpellingsFiledFor(rest);
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const RewrittenSpelling& spelling) { return SpellingBeginsRest(spelling, rest); });
+}
+
+std::vector<std::string_view> QualifiersBeginningAt(std::string_view word, std::size_t position)
+{
+    std::vector<std::string_view> found;
+    if (position >= word.size()) {
+        return found;
+    }
+    const std::string_view rest = word.substr(position);
+    for (const RewrittenSpelling& spelling : SpellingsFiledFor(rest)) {
+        if (spelling.qualifier && SpellingBeginsRest(spelling, rest)) {
+            found.push_back(rest.substr(0, spelling.word.size()));
+        }
+    }
+    return found;
 }
 
 std::size_t QualifierLengthAtEnd(std::string_view word)

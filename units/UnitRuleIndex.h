@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "units/UnitNameTables.h"
 
@@ -44,6 +45,10 @@ QualifierAt LeftmostQualifier(std::string_view word);
 // as a whole there (a qualifier row, an affix rule, a start rule of the
 // unit-word forms) or that is a qualifier kept as typed.
 bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position);
+
+// The qualifiers (rows, affixes or kept as typed) among those spellings that
+// begin at the position, as the word spells them: US and USA in USACRE.
+std::vector<std::string_view> QualifiersBeginningAt(std::string_view word, std::size_t position);
 
 // The length of the longest qualifier (row, affix or kept as typed) that ends
 // the word and begins after its first letter, 0 when none does.

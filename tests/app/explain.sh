@@ -94,6 +94,15 @@ METRE^2: name METRE; unit Metre, factor 1, DISTANCE; power -2; plural -
 dimensions: none
 OUT
 
+# US moved to the front is a qualifier; micro would take its U, but the YEAR
+# after it names a unit, so the qualifier is meant and no US year exists.
+# YEAR lies two edits away.
+expect 1 'USYEAR' <<'OUT'
+USYEAR: name USYEAR -> UsYEAR; no prefix, the qualifier US is meant; undefined
+Undefined prefix OR unit within last input ` ... ?UsYEAR? ...'
+did you mean: Year
+OUT
+
 # A power term of 0: the parser's message, nothing looked up.
 expect 1 'FEET^0' <<'OUT'
 FEET^0: power error

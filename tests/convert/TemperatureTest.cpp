@@ -155,10 +155,6 @@ TEST_F(Temperature, OrdinaryScreens)
          {kTyped + Signed("+1,000,000.0000") + "  RANKINE(s):", kLeadIn + Signed("+555,282.4056") + "±" + kCelsius,
           kLeadIn + Signed("+999,540.3300") + "±" + kFahrenheit, kLeadIn + Signed("+555,555.5556") + "±" + kKelvinLast,
           ""}},
-        // only the leading number counts
-        {"2+3 C", TemperatureScale::Celsius,
-         {kTyped + Signed("+2.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+35.6000") + "±" + kFahrenheit,
-          kLeadIn + Signed("+275.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+495.2700") + "±" + kRankine, ""}},
         // the value ends at the blank that ends the number part; words before the scale are no number
         {"20 DEGREES C", TemperatureScale::Celsius,
          {kTyped + Signed("+20.0000") + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+68.0000") + "±" + kFahrenheit,
@@ -170,13 +166,22 @@ TEST_F(Temperature, OrdinaryScreens)
          {kTyped + Signed("+1,500.0000") + " °F, (degree(s) FAHRENHEIT):",
           kLeadIn + Signed("+815.5556") + "±" + kCelsius, kLeadIn + Signed("+1,088.7056") + "±" + kKelvinMiddle,
           kLeadIn + Signed("+1,959.6700") + "±" + kRankine, ""}},
-        // no number reads as 0; a derived Celsius 0 keeps its sign
-        {"? C", TemperatureScale::Celsius,
-         {kTyped + kZero + " °C, (degree(s) CELSIUS):", kLeadIn + Signed("+32.0000") + "±" + kFahrenheit,
-          kLeadIn + Signed("+273.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+491.6700") + "±" + kRankine, ""}},
+        // a derived Celsius 0 keeps its sign
         {"32 F", TemperatureScale::Fahrenheit,
          {kTyped + Signed("+32.0000") + " °F, (degree(s) FAHRENHEIT):", kLeadIn + Signed("+0.0000") + "±" + kCelsius,
           kLeadIn + Signed("+273.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+491.6700") + "±" + kRankine, ""}},
+        {"+5 F", TemperatureScale::Fahrenheit,
+         {kTyped + Signed("+5.0000") + " °F, (degree(s) FAHRENHEIT):", kLeadIn + Signed("-15.0000") + "±" + kCelsius,
+          kLeadIn + Signed("+258.1500") + "±" + kKelvinMiddle, kLeadIn + Signed("+464.6700") + "±" + kRankine, ""}},
+        {"1.5E2 K", TemperatureScale::Kelvin,
+         {kTyped + Signed("+150.0000") + "  KELVIN(s):", kLeadIn + Signed("-123.1500") + "±" + kCelsius,
+          kLeadIn + Signed("-189.6700") + "±" + kFahrenheit, kKelvinRankineLeadIn + Signed("+270.0000") + "±" + kRankine,
+          ""}},
+        // a hexadecimal number is one number as a whole
+        {"&H10 K", TemperatureScale::Kelvin,
+         {kTyped + Signed("+16.0000") + "  KELVIN(s):", kLeadIn + Signed("-257.1500") + "±" + kCelsius,
+          kLeadIn + Signed("-430.8700") + "±" + kFahrenheit, kKelvinRankineLeadIn + Signed("+28.8000") + "±" + kRankine,
+          ""}},
         {".5 K", TemperatureScale::Kelvin,
          {kTyped + Signed("+0.5000") + "  KELVIN(s):", kLeadIn + Signed("-272.6500") + "±" + kCelsius,
           kLeadIn + Signed("-458.7700") + "±" + kFahrenheit, kKelvinRankineLeadIn + Signed("+0.9000") + "±" + kRankine,
@@ -189,8 +194,10 @@ TEST_F(Temperature, OrdinaryScreens)
     }
 }
 
-// Read up to the blank, these would be 0, 1 or 5 degrees; they are refused instead.
-TEST_F(Temperature, ANumberThatGoesOnPastTheBlankIsRefused)
+// Read up to the blank, the first ones would be 0, 1 or 5 degrees; read from
+// the start of the number part, the others its first number or 0. They are
+// refused instead.
+TEST_F(Temperature, ANumberPartThatIsNotOneNumberIsRefused)
 {
     const std::vector<std::string> refusal = {
         "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
@@ -199,7 +206,8 @@ TEST_F(Temperature, ANumberThatGoesOnPastTheBlankIsRefused)
         "",
         "",
     };
-    for (const char* line : {"- 40 C", "1 000 F", "1  2 K", "5 .5 R", "1 E3 C", "1 e-3 C", "+ 5 CELSIUS"}) {
+    for (const char* line : {"- 40 C", "1 000 F", "1  2 K", "5 .5 R", "1 E3 C", "1 e-3 C", "+ 5 CELSIUS", "2*3 C",
+                             "2+3 C", "(1-300) C", "5C C", "? C", ". C", "- C", "&H C", "&X1 C"}) {
         ConsoleClear();
         EXPECT_EQ(Show(line, TemperatureScale::Celsius), refusal) << line;
     }

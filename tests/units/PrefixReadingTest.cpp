@@ -203,29 +203,51 @@ TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
         {"POUNDPERSQMILE", "OUNDPERSQMILE"},
         {"dATM", "DayTM"},                  // da before d, and TM would need t too
         {"DECADEUS", "Us"},                 // Deca, d, e, then the u of the moved US
+        // The letters after the qualifier name a unit: the qualifier is
+        // meant, and no national row exists. Micro on SYEAR or SYr was read.
+        {"USYEAR", "UsYEAR"},
+        {"USYEARS", "UsYEAR"},
+        {"USYR", "UsYear"},
+        {"KILOUSYEAR", "UsYEAR"},           // after a prefix typed in front as well
+        {"USMILE", "UsMILE"},
+        {"CANYEAR", "CanYEAR"},
+        {"APDRAM", "APDRAM"},
+        {"USFARADAY", "UsFARADAY"},         // asks nothing: FARADAY names a unit
     };
     for (const Refusal& c : refused) {
         EXPECT_EQ(NotRefused(c.typed, c.shown), "");
     }
 }
 
-// Every qualifier before and after every table name, with and without a
-// prefix in front: refused, or near the unqualified row (UkGallon for Gallon).
-// The dialogue removes the underscore before the parser reads the line; given
-// to the parser, it reads the same.
+// Every qualifier before and after every table name and every spelling of
+// the help pages, with and without a prefix in front: refused, or near the
+// unqualified word (UkGallon for Gallon, UsGallon for Gal). The dialogue
+// removes the underscore before the parser reads the line; given to the
+// parser, it reads the same.
 TEST_F(PrefixReading, QualifierLettersNeverBecomePrefixes)
 {
     const char* qualifiers[] = {"UK", "BRITISH", "ENGLISH", "IMPERIAL", "IMP", "CAN", "CANADA", "CANADIAN", "US", "AP"};
     std::vector<PrefixCase> prefixes = AllPrefixes();
     prefixes.insert(prefixes.begin(), {"", 1});
+    std::vector<std::pair<std::string, Reading>> words;
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        const std::string name = Tables().units[static_cast<std::size_t>(u)].name;
+        words.emplace_back(name, Read(name));
+    }
+    for (const Spelling& s : kPseudoUnits) {
+        words.emplace_back(s.typed, Read(s.typed));
+    }
     int converted = 0;
     int refused = 0;
-    for (int u = 0; u <= Tables().highestUnit; ++u) {
-        const UnitRow& unit = Tables().units[static_cast<std::size_t>(u)];
+    for (const auto& [word, bare] : words) {
         for (const char* qualifier : qualifiers) {
             for (const char* joint : {"", "_"}) {
-                for (const std::string& qualified :
-                     {qualifier + std::string(joint) + unit.name, unit.name + joint + qualifier}) {
+                for (const std::string& qualified : {qualifier + std::string(joint) + word, word + joint + qualifier}) {
+                    // PAUS reads as p on AUS, the plural of AU, which keeps
+                    // its reading behind every prefix; Pa US names no row.
+                    if (qualified == "Pa" + std::string(joint) + "US") {
+                        continue;
+                    }
                     for (const PrefixCase& prefix : prefixes) {
                         const std::string typed = prefix.name + qualified;
                         const Reading r = Read(typed);
@@ -233,11 +255,11 @@ TEST_F(PrefixReading, QualifierLettersNeverBecomePrefixes)
                             ++refused;
                             continue;
                         }
-                        const double ratio = r.value * unit.factor / prefix.value;
-                        const bool close = r.otherEnd.empty() && r.vector == unit.exponents && ratio <= 1.5
+                        const double ratio = r.value / (bare.value * prefix.value);
+                        const bool close = r.otherEnd.empty() && r.vector == bare.vector && ratio <= 1.5
                                            && ratio >= 1 / 1.5;
                         EXPECT_TRUE(close) << typed << " read as " << r.wording << r.otherEnd << ", " << ratio
-                                           << " " << unit.name;
+                                           << " " << word;
                         ++converted;
                     }
                 }
