@@ -397,6 +397,7 @@ void ConvertToLine(DialogueState& state)
         EndCycleWithMark(state);
     }
     FinishToWording(state);
+    ClearTypedToRow();
     FormatResult(state);
 }
 

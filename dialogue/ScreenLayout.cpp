@@ -190,6 +190,15 @@ void ShowConvertToPrompt(DialogueState& state)
     }
 }
 
+void ClearTypedToRow()
+{
+    const int row = std::max(1, ConsoleRow() - 1);
+    ConsoleLocate(row, 1, true, kBlockCursor);
+    static const std::string blankRow(kScreenColumns, ' ');
+    ConsoleWrite(blankRow);
+    ConsoleLocate(row, 1);
+}
+
 void ShowBriefConvertToPrompt()
 {
     static const std::string prompt = PaddedTo(" CONVERT TO?", kScreenColumns);

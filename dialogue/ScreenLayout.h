@@ -40,6 +40,10 @@ void ShowRawAnswer(const DialogueState& state);
 // the prompt line of the output mode; clears repeatMark and wordFormFixed.
 void ShowConvertToPrompt(DialogueState& state);
 
+// Blanks the row where the TO line was typed, the row above the cursor, and
+// leaves the cursor in column 1 of it, where the result goes.
+void ClearTypedToRow();
+
 // The short " CONVERT TO?" line, written when the prompt is asked again.
 void ShowBriefConvertToPrompt();
 

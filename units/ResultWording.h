@@ -18,8 +18,8 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber);
 // Corrects the TO wording by the working value after a specifier's factor.
 void AdjustToWording(DialogueState& state);
 
-// Gives the TO wording its final plural by the result, blanks the row where
-// the TO line was typed and leaves the cursor in column 1 of that row.
+// Gives the TO wording its final plural by the result and its leading name
+// the canonical spelling; the word flags start afresh.
 void FinishToWording(DialogueState& state);
 
 } // namespace kalvor

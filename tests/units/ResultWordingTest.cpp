@@ -196,20 +196,22 @@ TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
     EXPECT_EQ(state.toPluralMark, "");
 }
 
-TEST_F(ResultWording, FinishingBlanksTheRowOfTheToLineAndLeavesTheCursorThere)
+TEST_F(ResultWording, FinishingAddsThePluralMarkAndStartsTheWordFlagsAfresh)
 {
-    ConsoleLocate(12, 1);
-    ConsoleWriteLine("CONVERT TO? YARDS");
     state.previousTo = "Yard";
     state.toNumeratorWording = "Yard";
     state.toPluralMark = "s";
     state.quantityValue = 1760;
+    state.wordFormFixed = 0;
+    state.toNameKeepsFinalLetter = false;
     FinishToWording(state);
-    EXPECT_EQ(ScreenRowText(12), "");
-    EXPECT_EQ(ConsoleRow(), 12);
-    EXPECT_EQ(ConsoleColumn(), 1);
     EXPECT_EQ(state.previousTo, "Yards");
+    EXPECT_EQ(state.toPluralMark, "");
+    state.wordFormFixed = 1;
+    state.toNameKeepsFinalLetter = true;
+    FinishToWording(state);
     EXPECT_EQ(state.wordFormFixed, 0);
+    EXPECT_FALSE(state.toNameKeepsFinalLetter);
 }
 
 } // namespace
