@@ -6,21 +6,7 @@
 set -u
 program=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Runs the program with the given arguments and no usable input; records
-# status, standard output and standard error.
-run() {
-  timeout 5 "$program" "$@" < /dev/null > "$work/out" 2> "$work/err"
-  status=$?
-}
+source "$(dirname "$0")/app-helpers.bash"
 
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"

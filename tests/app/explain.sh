@@ -4,14 +4,7 @@
 # word that failed (status 1). Everything on standard output, nothing waits.
 set -u
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/app-helpers.bash"
 
 # Standard input of the program is a pipe that stays open and empty, so that
 # a key wait would hang until the timeout instead of seeing the end of input.

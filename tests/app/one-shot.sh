@@ -6,20 +6,7 @@
 set -u
 program=$1
 golden=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Runs the program with the arguments and no usable input.
-run() {
-  timeout 5 "$program" "$@" < /dev/null > "$work/out" 2> "$work/err"
-  status=$?
-}
+source "$(dirname "$0")/app-helpers.bash"
 
 # Status, and which of the two streams holds something.
 expect() {
