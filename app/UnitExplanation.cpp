@@ -181,10 +181,10 @@ SpecificationReading ReadSpecification(std::string_view specification)
     ConsoleStart(backend);
     // As the dimension query reads the text after its "?".
     DialogueState state;
-    state.numberText = "? ";
+    state.parse.numberText = "? ";
     state.side = 1;
-    state.inputLine = specification;
-    std::erase(state.inputLine, '_');
+    state.reuse.inputLine = specification;
+    std::erase(state.reuse.inputLine, '_');
     SpecificationReading reading;
     try {
         ParseUnitSpecification(state, &reading.trace);

@@ -218,7 +218,7 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
     // The value ends at the blank that ends the number part. A number part
     // that is not one number as a whole ("2*3", "(1-300)"), or a number that
     // goes on after that blank, is refused rather than read as its first part.
-    const std::string_view line = state.inputLine;
+    const std::string_view line = state.reuse.inputLine;
     const std::size_t blank = std::min(line.size(), line.find(' '));
     const std::string_view numberPart = line.substr(0, blank);
     const std::size_t numberLength = NumericPrefixLength(numberPart);
@@ -226,7 +226,7 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
         RefuseNumberPart(state);
     } else {
         const double typed = NumericPrefixValue(numberPart);
-        state.quantityValue = typed;
+        state.parse.quantityValue = typed;
         if (typed < AbsoluteZeroOf(scale)) {
             ShowBelowAbsoluteZero();
         } else {
@@ -234,9 +234,8 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
             state.step = DialogueStep::WhatScreenShown;
         }
     }
-    state.inputLine.clear();
-    state.quantityValue = 0;
-    state.effectivelyExact = false;
+    state.reuse.inputLine.clear();
+    state.parse.quantityValue = 0;
     EndCycleWithMark(state);
 }
 

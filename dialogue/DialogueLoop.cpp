@@ -152,48 +152,36 @@ void RemoveUnderscores(std::string& line)
 // afresh with every CONVERT WHAT line.
 void ClearWorkingValues(DialogueState& state)
 {
-    state.quantityValue = 0;
-    state.numberText.clear();
-    state.isCurrency = 0;
-    state.unitToken.clear();
-    state.pluralEnding.clear();
-    state.perSign = 1;
-    state.prefixProduct = 1;
-    state.power = 1;
-    state.powerText.clear();
-    state.pluralMark.clear();
-    state.prefixText.clear();
-    state.unitWord.clear();
-    state.whatWording.clear();
-    state.toNumeratorWording.clear();
-    state.effectivelyExact = false;
+    state.words = {};
+    state.parse = {};
+    state.wording = {};
 }
 
 // "=" and the empty line stand for an earlier line.
 void ApplyWhatReuse(DialogueState& state)
 {
-    if (state.inputLine == "=") {
-        if (!state.offeredLine.empty() && state.offeredLine.front() == '0') {
-            state.offeredLine.replace(0, 2, "0.");
+    if (state.reuse.inputLine == "=") {
+        if (!state.reuse.offeredLine.empty() && state.reuse.offeredLine.front() == '0') {
+            state.reuse.offeredLine.replace(0, 2, "0.");
         }
-        state.inputLine = state.offeredLine;
-    } else if (state.inputLine.empty()) {
-        state.inputLine = state.offeredLine != state.previousWhat ? state.rawAnswerText : state.offeredLine;
+        state.reuse.inputLine = state.reuse.offeredLine;
+    } else if (state.reuse.inputLine.empty()) {
+        state.reuse.inputLine = state.reuse.offeredLine != state.reuse.previousWhat ? state.reuse.rawAnswerText : state.reuse.offeredLine;
     } else {
         return;
     }
-    ShowReuseEcho(state.inputLine);
+    ShowReuseEcho(state.reuse.inputLine);
 }
 
 // The commands of CONVERT WHAT. True when the next line is to be read in
 // the same cycle; the others end the cycle or the program.
 bool RunWhatCommand(DialogueState& state)
 {
-    const Command command = MatchCommand(state.inputLine);
+    const Command command = MatchCommand(state.reuse.inputLine);
     switch (command) {
     case Command::PreviousWhat:
-        state.inputLine = state.previousWhat;
-        state.offeredLine = state.previousWhat;
+        state.reuse.inputLine = state.reuse.previousWhat;
+        state.reuse.offeredLine = state.reuse.previousWhat;
         ShowPreviousWhat(state);
         return true;
     case Command::Verbose:
@@ -202,8 +190,8 @@ bool RunWhatCommand(DialogueState& state)
         ShowModeSwitch(state);
         return true;
     case Command::Answer:
-        state.inputLine = state.absResultText;
-        state.offeredLine = state.absResultText;
+        state.reuse.inputLine = state.reuse.absResultText;
+        state.reuse.offeredLine = state.reuse.absResultText;
         ShowRawAnswer(state);
         return true;
     case Command::ClearScreen:
@@ -226,7 +214,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::None:
         break;
     }
-    if (IsExitLine(state.inputLine)) {
+    if (IsExitLine(state.reuse.inputLine)) {
         ExitProgram();
     }
     return false;
@@ -237,7 +225,7 @@ bool RunWhatCommand(DialogueState& state)
 // stage refused a minus sign and a new line is to be read.
 bool RunWhatBranches(DialogueState& state)
 {
-    std::string& line = state.inputLine;
+    std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
         state.step = DialogueStep::Temperature;
@@ -263,24 +251,24 @@ bool RunWhatBranches(DialogueState& state)
 // parts before it goes to the branches.
 bool RunWhatLine(DialogueState& state)
 {
-    RemoveUnderscores(state.inputLine);
-    state.typedWhat = state.inputLine;
-    FilterNumberPart(state.inputLine, kNumberCharacters);
+    RemoveUnderscores(state.reuse.inputLine);
+    state.reuse.typedWhat = state.reuse.inputLine;
+    FilterNumberPart(state.reuse.inputLine, kNumberCharacters);
 
-    const std::size_t blank = state.inputLine.find(' ');
-    if (blank == std::string::npos || blank + 1 >= state.inputLine.size()) {
-        ShowInputErrorHint(state.typedWhat);
+    const std::size_t blank = state.reuse.inputLine.find(' ');
+    if (blank == std::string::npos || blank + 1 >= state.reuse.inputLine.size()) {
+        ShowInputErrorHint(state.reuse.typedWhat);
         EndCycleWithMark(state);
     }
     // The filter dropped every comma; "2,5" is no 25. Refused before the line
     // becomes previousWhat, so that ' never offers it without its comma.
-    if (!CommasSeparateThousands(state.typedWhat)) {
+    if (!CommasSeparateThousands(state.reuse.typedWhat)) {
         RefuseNumberPart(state);
         throw EndCycle();
     }
-    state.previousWhat = state.inputLine;
-    state.sourceUnitText.assign(state.inputLine, blank + 1);
-    state.numberText.assign(state.inputLine, 0, blank + 1);
+    state.reuse.previousWhat = state.reuse.inputLine;
+    state.reuse.sourceUnitText.assign(state.reuse.inputLine, blank + 1);
+    state.parse.numberText.assign(state.reuse.inputLine, 0, blank + 1);
     return RunWhatBranches(state);
 }
 
@@ -290,7 +278,7 @@ void ReadConvertWhat(DialogueState& state)
     for (;;) {
         ClearWorkingValues(state);
         state.step = DialogueStep::ConvertWhat;
-        ConsoleReadLineInto(state.inputLine, LinePrompt::ConvertWhat);
+        ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat);
         state.step = DialogueStep::Working;
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
@@ -304,7 +292,7 @@ enum class ToStep { PromptAgain, NewPrompt, ReadAgain, Convert };
 // The checks of a CONVERT TO line, before it is taken as a unit specification.
 ToStep CheckToLine(DialogueState& state)
 {
-    const std::string& line = state.inputLine;
+    const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
         ConsoleWriteLine(" A numeric prefix is not allowed; if required, use a metric prefix.");
         return ToStep::PromptAgain;
@@ -319,7 +307,7 @@ ToStep CheckToLine(DialogueState& state)
     case Command::Brief:
     case Command::Verbose: {
         const bool brief = command == Command::Brief;
-        state.inputLine.clear();
+        state.reuse.inputLine.clear();
         state.outputMode = brief ? OutputMode::Brief : OutputMode::Verbose;
         std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
         message.resize(79, ' ');
@@ -331,7 +319,7 @@ ToStep CheckToLine(DialogueState& state)
     case Command::ClearScreen:
         ConsoleClear();
         ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
-        ConsoleWriteLine(state.previousWhat);
+        ConsoleWriteLine(state.reuse.previousWhat);
         return ToStep::PromptAgain;
     case Command::Help1:
     case Command::Help2:
@@ -339,16 +327,16 @@ ToStep CheckToLine(DialogueState& state)
     case Command::Help4:
         ShowHelp(state, HelpSubject(command));
         ConsoleWriteLine();
-        ConsoleWriteLine(state.typedWhat);
+        ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::Help5:
         ShowHelp(state, 5);
-        ConsoleWriteLine(state.typedWhat);
+        ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
         ConsoleWriteLine();
-        ConsoleWriteLine(state.typedWhat);
+        ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::None:
     case Command::PreviousWhat:
@@ -360,10 +348,10 @@ ToStep CheckToLine(DialogueState& state)
         return ToStep::PromptAgain;
     }
     if (line == "=" || line.empty()) {
-        state.inputLine = state.previousTo;
-        ShowReuseEcho(state.inputLine);
+        state.reuse.inputLine = state.reuse.previousTo;
+        ShowReuseEcho(state.reuse.inputLine);
     }
-    if (state.inputLine == "'") {
+    if (state.reuse.inputLine == "'") {
         ShowPreviousTo(state);
         return ToStep::ReadAgain;
     }
@@ -375,8 +363,8 @@ ToStep CheckToLine(DialogueState& state)
 // of unwinding); every other way ends the cycle or the program by raising.
 void ConvertToLine(DialogueState& state)
 {
-    std::string& line = state.inputLine;
-    state.previousTo = line;
+    std::string& line = state.reuse.inputLine;
+    state.reuse.previousTo = line;
     RemoveUnderscores(line);
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
@@ -393,7 +381,6 @@ void ConvertToLine(DialogueState& state)
     }
     ParseUnitSpecification(state);
     if (!CheckCompatibility(state)) {
-        state.effectivelyExact = false;
         EndCycleWithMark(state);
     }
     FinishToWording(state);
@@ -406,7 +393,7 @@ void RunConvertTo(DialogueState& state)
     ShowConvertToPrompt(state);
     for (;;) {
         state.step = DialogueStep::ConvertTo;
-        ConsoleReadFieldInto("", state.inputLine, LinePrompt::ConvertTo);
+        ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo);
         state.step = DialogueStep::Working;
         state.side = -1;
         switch (CheckToLine(state)) {

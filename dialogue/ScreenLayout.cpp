@@ -37,7 +37,7 @@ void WriteBanner(OutputMode mode)
 
 void WriteWhatFrame(DialogueState& state)
 {
-    state.inputLine.clear();
+    state.reuse.inputLine.clear();
     static const std::string frame = PaddedTo(Cp437FromUtf8("┌CONVERT WHAT? ┐"), kScreenColumns);
     ConsoleWriteLine(frame);
 }
@@ -57,7 +57,7 @@ void WriteVerbosePromptBlock(DialogueState& state)
     ConsoleWrite(FormatRatePattern(state.exchangeRate));
     ConsoleWriteLine(noteEnd);
     ConsoleWriteLine(state.repeatMark ? usageWithMark : usage);
-    state.inputLine.clear();
+    state.reuse.inputLine.clear();
     ConsoleWriteLine(frame);
     ConsoleWriteLine(input);
 }
@@ -156,14 +156,14 @@ void ShowPreviousWhat(const DialogueState& state)
 {
     static const std::string hint =
         Cp437FromUtf8("...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
-    ShowOverTypedLine(state.previousWhat, true, hint);
+    ShowOverTypedLine(state.reuse.previousWhat, true, hint);
 }
 
 void ShowRawAnswer(const DialogueState& state)
 {
     static const std::string hint =
         Cp437FromUtf8("Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
-    ShowOverTypedLine(state.rawAnswerText, false, hint);
+    ShowOverTypedLine(state.reuse.rawAnswerText, false, hint);
 }
 
 void ShowConvertToPrompt(DialogueState& state)
@@ -176,10 +176,10 @@ void ShowConvertToPrompt(DialogueState& state)
     LocateRow(savedRow - 2);
     ConsoleWriteLine(kBlankRow);
     LocateRow(savedRow - 1);
-    ConsoleWriteLine(state.previousWhat);
-    state.wordFormFixed = 0;
-    state.toNameKeepsFinalLetter = false;
-    state.inputLine.clear();
+    ConsoleWriteLine(state.reuse.previousWhat);
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
+    state.reuse.inputLine.clear();
     if (state.outputMode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
     } else {
@@ -207,7 +207,7 @@ void ShowBriefConvertToPrompt()
 
 void ShowPreviousTo(const DialogueState& state)
 {
-    ShowOverTypedLine(state.previousTo, true,
+    ShowOverTypedLine(state.reuse.previousTo, true,
                       "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
 }
 

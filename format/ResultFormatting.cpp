@@ -388,31 +388,30 @@ std::string ScientificSingleText(float value)
 
 void FormatResult(DialogueState& state)
 {
-    ConsoleWriteLine(state.previousTo);
-    const double result = state.quantityValue;
+    ConsoleWriteLine(state.reuse.previousTo);
+    const double result = state.parse.quantityValue;
     const NumberChars magnitudeChars = NumberText(std::fabs(result));
     const std::string_view magnitudeText = TextOf(magnitudeChars);
-    AssignRawAnswer(state.rawAnswerText, magnitudeText, result < 0, state.previousTo);
+    AssignRawAnswer(state.reuse.rawAnswerText, magnitudeText, result < 0, state.reuse.previousTo);
 
-    const ResultLine line = WorkOutResultLine(result, magnitudeText, state.isCurrency != 0);
-    state.quantityValue = line.negative ? -line.magnitude : line.magnitude;
+    const ResultLine line = WorkOutResultLine(result, magnitudeText, state.words.isCurrency != 0);
+    state.parse.quantityValue = line.negative ? -line.magnitude : line.magnitude;
     const NumberChars integerText = NumberText(line.parts.integerPartValue);
     const std::string_view integerDigits = WithoutOuterBlanks(TextOf(integerText));
     // The answer number begins absResultText, which then loses its blanks.
-    AssignAnswerNumber(state.absResultText, line, integerDigits);
-    PrintResultLine(line, integerDigits, state.absResultText, state.previousTo);
-    std::erase(state.absResultText, ' ');
-    state.absResultText += ' ';
-    state.absResultText += state.previousTo;
-    state.effectivelyExact = false;
+    AssignAnswerNumber(state.reuse.absResultText, line, integerDigits);
+    PrintResultLine(line, integerDigits, state.reuse.absResultText, state.reuse.previousTo);
+    std::erase(state.reuse.absResultText, ' ');
+    state.reuse.absResultText += ' ';
+    state.reuse.absResultText += state.reuse.previousTo;
 
-    PrintSingleLine(state.rawAnswerText, state.previousTo);
-    PrintRawLine(state.rawAnswerText);
+    PrintSingleLine(state.reuse.rawAnswerText, state.reuse.previousTo);
+    PrintRawLine(state.reuse.rawAnswerText);
     if (state.outputMode == OutputMode::Verbose) {
-        PrintVerboseLine(state.previousTo, state.sourceUnitText);
+        PrintVerboseLine(state.reuse.previousTo, state.reuse.sourceUnitText);
     }
     state.repeatMark = true;
-    state.lastConvertedWhat = state.previousWhat;
+    state.reuse.lastConvertedWhat = state.reuse.previousWhat;
 }
 
 } // namespace kalvor

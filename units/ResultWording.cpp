@@ -126,13 +126,13 @@ bool RuleApplies(const WordFormRule& rule, std::string_view name, const Dialogue
     case WhenWorded::Always:
         return true;
     case WhenWorded::MarkS:
-        return state.pluralMark == "s";
+        return state.parse.pluralMark == "s";
     case WhenWorded::EndingS:
-        return state.pluralEnding == "s";
+        return state.words.pluralEnding == "s";
     case WhenWorded::NoEndingNoMark:
-        return state.pluralEnding.empty() && state.pluralMark.empty();
+        return state.words.pluralEnding.empty() && state.parse.pluralMark.empty();
     case WhenWorded::EndingOrMarkS:
-        return state.pluralEnding == "s" || state.pluralMark == "s";
+        return state.words.pluralEnding == "s" || state.parse.pluralMark == "s";
     case WhenWorded::NumberAboveOne:
         return number > 1;
     }
@@ -156,18 +156,18 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
         word = rule->written;
         break;
     case WordWriting::FtAsFeet:
-        state.unitWord.assign(name.substr(0, name.size() - 2)).append("Feet");
-        word = state.unitWord;
+        state.wording.unitWord.assign(name.substr(0, name.size() - 2)).append("Feet");
+        word = state.wording.unitWord;
         break;
     }
     if (rule->fix != FormFix::Leave) {
-        state.wordFormFixed = rule->fix == FormFix::Fix ? 1 : 0;
+        state.toForm.wordFormFixed = rule->fix == FormFix::Fix ? 1 : 0;
     }
     if (rule->clear == PluralClear::EndingAndMark) {
-        state.pluralMark.clear();
+        state.parse.pluralMark.clear();
     }
     if (rule->clear != PluralClear::Nothing) {
-        state.pluralEnding.clear();
+        state.words.pluralEnding.clear();
     }
     return word;
 }
@@ -175,7 +175,7 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
 // The specifier as worded: prefix, unit word, the given ending and the power term.
 void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view word, std::string_view ending)
 {
-    text.append(state.prefixText).append(word).append(ending).append(state.powerText);
+    text.append(state.wording.prefixText).append(word).append(ending).append(state.parse.powerText);
 }
 
 // The TO plural mark follows the value after a factor: a value above 1 in
@@ -183,26 +183,26 @@ void AppendSpecifier(std::string& text, const DialogueState& state, std::string_
 // forms whole; otherwise the mark goes and IN is the one Inch.
 void MarkToPluralByValue(DialogueState& state)
 {
-    const double v = state.quantityValue;
-    std::string& to = state.previousTo;
+    const double v = state.parse.quantityValue;
+    std::string& to = state.reuse.previousTo;
     if (!SingleAboveOne(v)) {
-        state.toPluralMark.clear();
-        if ((!(v > 1) || state.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
+        state.toForm.toPluralMark.clear();
+        if ((!(v > 1) || state.toForm.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
             to = "Inch";
         }
         return;
     }
-    state.toPluralMark = "s";
+    state.toForm.toPluralMark = "s";
     if (BeginsIgnoringCase(to, "CENTURY")) {
         to.replace(0, 7, "Centuries");
-        state.toPluralMark.clear();
-        state.pluralMark.clear();
-        state.wordFormFixed = 1;
+        state.toForm.toPluralMark.clear();
+        state.parse.pluralMark.clear();
+        state.toForm.wordFormFixed = 1;
     }
     if (SameIgnoringCase(to, "INCH") || SameIgnoringCase(to, "IN")) {
         to = "Inches";
-        state.toPluralMark.clear();
-        state.wordFormFixed = 1;
+        state.toForm.toPluralMark.clear();
+        state.toForm.wordFormFixed = 1;
     }
 }
 
@@ -240,11 +240,11 @@ bool WritePluralForm(std::string& to, const std::string& toPluralMark)
 // word and takes the place of the plural mark.
 void FormToWordingByValue(DialogueState& state)
 {
-    const bool formed = state.quantityValue > 1 ? WritePluralForm(state.previousTo, state.toPluralMark)
-                                                : WriteAsForm(state.previousTo, kSingularForms);
+    const bool formed = state.parse.quantityValue > 1 ? WritePluralForm(state.reuse.previousTo, state.toForm.toPluralMark)
+                                                : WriteAsForm(state.reuse.previousTo, kSingularForms);
     if (formed) {
-        state.toPluralMark.clear();
-        state.wordFormFixed = 1;
+        state.toForm.toPluralMark.clear();
+        state.toForm.wordFormFixed = 1;
     }
 }
 
@@ -254,13 +254,13 @@ void FormToWordingByValue(DialogueState& state)
 // plural: "PER" alone or " PER Minute" has none.
 void PluralizeToByResult(DialogueState& state)
 {
-    if (state.toNumeratorWording.empty()) {
+    if (state.wording.toNumeratorWording.empty()) {
         return;
     }
-    std::string& to = state.previousTo;
+    std::string& to = state.reuse.previousTo;
     // A name's own final s, x or z fixes its form like any fixed word form.
-    const bool formFixed = state.wordFormFixed == 1 || state.toNameKeepsFinalLetter;
-    const bool plural = state.quantityValue > 1;
+    const bool formFixed = state.toForm.wordFormFixed == 1 || state.toForm.toNameKeepsFinalLetter;
+    const bool plural = state.parse.quantityValue > 1;
     // Up to the end of the text, which counts as a word end.
     for (std::size_t i = 2; i <= to.size(); ++i) {
         if (!IsWordEnd(to, i)) {
@@ -277,9 +277,9 @@ void PluralizeToByResult(DialogueState& state)
                 to.erase(i - 1, 1);
             }
         } else if (!afterS && !formFixed) {
-            to.insert(i, state.toPluralMark);
+            to.insert(i, state.toForm.toPluralMark);
         }
-        state.toPluralMark.clear();
+        state.toForm.toPluralMark.clear();
         return;
     }
 }
@@ -315,46 +315,46 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 {
     const std::string& name = Tables().units[static_cast<std::size_t>(row)].name;
     if (!(typedNumber > 1)) {
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
+        state.parse.pluralMark.clear();
+        state.words.pluralEnding.clear();
     }
     const std::string_view word = ChooseWordForm(state, name, typedNumber);
     const bool ownFinalLetter = EndsInSibilant(name);
     if (ownFinalLetter) {
         // Its final letter is its own: no plural s, and none to take away.
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
+        state.parse.pluralMark.clear();
+        state.words.pluralEnding.clear();
     }
-    if (!state.pluralEnding.empty()) {
-        state.pluralMark = state.pluralEnding;
+    if (!state.words.pluralEnding.empty()) {
+        state.parse.pluralMark = state.words.pluralEnding;
     }
 
     if (state.side > 0) {
-        if (state.perSign > 0) {
-            state.whatWording.clear();
-            AppendSpecifier(state.whatWording, state, word, state.pluralMark);
-            state.sourceUnitText = state.whatWording;
+        if (state.parse.perSign > 0) {
+            state.wording.whatWording.clear();
+            AppendSpecifier(state.wording.whatWording, state, word, state.parse.pluralMark);
+            state.reuse.sourceUnitText = state.wording.whatWording;
         } else {
-            state.sourceUnitText.assign(state.whatWording).append(" PER ");
-            AppendSpecifier(state.sourceUnitText, state, word, "");
+            state.reuse.sourceUnitText.assign(state.wording.whatWording).append(" PER ");
+            AppendSpecifier(state.reuse.sourceUnitText, state, word, "");
         }
-        state.previousWhat.assign(state.numberText).append(state.sourceUnitText);
-    } else if (state.perSign > 0) {
-        state.previousTo.clear();
-        AppendSpecifier(state.previousTo, state, word, state.pluralEnding);
-        state.toNumeratorWording = state.previousTo;
+        state.reuse.previousWhat.assign(state.parse.numberText).append(state.reuse.sourceUnitText);
+    } else if (state.parse.perSign > 0) {
+        state.reuse.previousTo.clear();
+        AppendSpecifier(state.reuse.previousTo, state, word, state.words.pluralEnding);
+        state.wording.toNumeratorWording = state.reuse.previousTo;
         // Each numerator replaces the wording, and with it the word that an
         // own final letter guards.
-        state.toNameKeepsFinalLetter = ownFinalLetter;
+        state.toForm.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
-        state.previousTo.assign(state.toNumeratorWording).append(" PER ");
-        AppendSpecifier(state.previousTo, state, word, "");
+        state.reuse.previousTo.assign(state.wording.toNumeratorWording).append(" PER ");
+        AppendSpecifier(state.reuse.previousTo, state, word, "");
     }
 
-    state.prefixText.clear();
-    state.unitWord.clear();
-    state.powerText.clear();
-    state.pluralEnding.clear();
+    state.wording.prefixText.clear();
+    state.wording.unitWord.clear();
+    state.parse.powerText.clear();
+    state.words.pluralEnding.clear();
 }
 
 void AdjustToWording(DialogueState& state)
@@ -366,9 +366,9 @@ void AdjustToWording(DialogueState& state)
 void FinishToWording(DialogueState& state)
 {
     PluralizeToByResult(state);
-    state.wordFormFixed = 0;
-    state.toNameKeepsFinalLetter = false;
-    WriteLeadingNameCanonically(state.previousTo);
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
+    WriteLeadingNameCanonically(state.reuse.previousTo);
 }
 
 } // namespace kalvor

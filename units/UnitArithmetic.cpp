@@ -34,7 +34,7 @@ void DivideByUnitFactor(DialogueState& state, int row, double prefixProduct, dou
     if (scale == 0) {
         throw ArithmeticFault();
     }
-    state.quantityValue = CheckedResult(state.quantityValue / scale);
+    state.parse.quantityValue = CheckedResult(state.parse.quantityValue / scale);
 }
 
 void AddUnitExponents(DialogueState& state, int row, double stepExponent)

@@ -32,7 +32,7 @@ protected:
     {
         state = {};
         ParseWhat(numberText, units);
-        return state.previousWhat;
+        return state.reuse.previousWhat;
     }
 
     // The TO wording of a whole conversion, as the RESULT line shows it.
@@ -42,7 +42,7 @@ protected:
         ParseWhat(numberText, units);
         ParseTo(to);
         FinishToWording(state);
-        return state.previousTo;
+        return state.reuse.previousTo;
     }
 };
 
@@ -147,13 +147,13 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
 
 TEST_F(ResultWording, AResultBelowOneNeverTakesAnEarlierPluralMark)
 {
-    state.toPluralMark = "s";
-    state.previousTo = "Yard";
-    state.toNumeratorWording = "Yard";
-    state.quantityValue = 0.5;
+    state.toForm.toPluralMark = "s";
+    state.reuse.previousTo = "Yard";
+    state.wording.toNumeratorWording = "Yard";
+    state.parse.quantityValue = 0.5;
     AdjustToWording(state);
     FinishToWording(state);
-    EXPECT_EQ(state.previousTo, "Yard");
+    EXPECT_EQ(state.reuse.previousTo, "Yard");
 }
 
 TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
@@ -183,35 +183,35 @@ TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
     };
     for (const Case& c : cases) {
         state = {};
-        state.previousTo = c.wording;
-        state.quantityValue = c.value;
+        state.reuse.previousTo = c.wording;
+        state.parse.quantityValue = c.value;
         AdjustToWording(state);
-        EXPECT_EQ(state.previousTo, c.adjusted) << c.wording << " at " << c.value;
-        EXPECT_EQ(state.wordFormFixed, c.wordFormFixed) << c.wording << " at " << c.value;
+        EXPECT_EQ(state.reuse.previousTo, c.adjusted) << c.wording << " at " << c.value;
+        EXPECT_EQ(state.toForm.wordFormFixed, c.wordFormFixed) << c.wording << " at " << c.value;
     }
     state = {};
-    state.previousTo = "Yard";
-    state.quantityValue = 1.00000001;
+    state.reuse.previousTo = "Yard";
+    state.parse.quantityValue = 1.00000001;
     AdjustToWording(state);
-    EXPECT_EQ(state.toPluralMark, "");
+    EXPECT_EQ(state.toForm.toPluralMark, "");
 }
 
 TEST_F(ResultWording, FinishingAddsThePluralMarkAndStartsTheWordFlagsAfresh)
 {
-    state.previousTo = "Yard";
-    state.toNumeratorWording = "Yard";
-    state.toPluralMark = "s";
-    state.quantityValue = 1760;
-    state.wordFormFixed = 0;
-    state.toNameKeepsFinalLetter = false;
+    state.reuse.previousTo = "Yard";
+    state.wording.toNumeratorWording = "Yard";
+    state.toForm.toPluralMark = "s";
+    state.parse.quantityValue = 1760;
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
     FinishToWording(state);
-    EXPECT_EQ(state.previousTo, "Yards");
-    EXPECT_EQ(state.toPluralMark, "");
-    state.wordFormFixed = 1;
-    state.toNameKeepsFinalLetter = true;
+    EXPECT_EQ(state.reuse.previousTo, "Yards");
+    EXPECT_EQ(state.toForm.toPluralMark, "");
+    state.toForm.wordFormFixed = 1;
+    state.toForm.toNameKeepsFinalLetter = true;
     FinishToWording(state);
-    EXPECT_EQ(state.wordFormFixed, 0);
-    EXPECT_FALSE(state.toNameKeepsFinalLetter);
+    EXPECT_EQ(state.toForm.wordFormFixed, 0);
+    EXPECT_FALSE(state.toForm.toNameKeepsFinalLetter);
 }
 
 } // namespace
