@@ -100,7 +100,7 @@ DialogueState ConvertedState()
     state.reuse.inputLine = state.reuse.previousTo;
     state.side = -1;
     ParseUnitSpecification(state);
-    FinishToWording(state);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     return state;
 }
 

@@ -7,12 +7,12 @@
 
 namespace kalvor {
 
-bool CheckCompatibility(const DialogueState& state)
+bool CheckCompatibility(const DimensionVector& accumulatedVector)
 {
     const UnitTables& tables = Tables();
     bool compatible = true;
     for (int d = 0; d <= tables.highestDimension; ++d) {
-        if (state.accumulatedVector[static_cast<std::size_t>(d)] != 0) {
+        if (accumulatedVector[static_cast<std::size_t>(d)] != 0) {
             // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
             ConsoleWrite(tables.dimensionNames[static_cast<std::size_t>(d)]
                          + " Dimension incompatibility                 ");

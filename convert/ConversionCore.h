@@ -6,6 +6,6 @@ namespace kalvor {
 
 // Prints a line for each dimension of accumulatedVector that is not zero;
 // true when there is none.
-bool CheckCompatibility(const DialogueState& state);
+bool CheckCompatibility(const DimensionVector& accumulatedVector);
 
 } // namespace kalvor

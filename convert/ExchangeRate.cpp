@@ -71,16 +71,16 @@ RateAnswer AskExchangeRate(DialogueState& state)
     return RateAnswer::Rate;
 }
 
-void RateReminder(const DialogueState& state, ReminderForm form)
+void RateReminder(double exchangeRate, ReminderForm form)
 {
     if (form == ReminderForm::ConvertWhat) {
         ConsoleWrite("The SELECTED Exchange Rate was: 1 US_$ = ");
-        ConsoleWrite(FormatRatePattern(state.exchangeRate));
+        ConsoleWrite(FormatRatePattern(exchangeRate));
         ConsoleWriteLine(" Canadian OR Other Currency.");
         return;
     }
     ConsoleWrite("Exchange rate:   1 CAN_$ = ");
-    ConsoleWrite(FormatRatePattern(CheckedResult(1 / state.exchangeRate)));
+    ConsoleWrite(FormatRatePattern(CheckedResult(1 / exchangeRate)));
     ConsoleWriteLine(" US_$ (In this program, at this time).");
 }
 

@@ -16,6 +16,6 @@ enum class RateAnswer { Rate, Exit };
 enum class ReminderForm { ConvertWhat, ConvertTo };
 
 // The "?E" reminder of the selected exchange rate.
-void RateReminder(const DialogueState& state, ReminderForm form);
+void RateReminder(double exchangeRate, ReminderForm form);
 
 } // namespace kalvor

@@ -182,7 +182,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::PreviousWhat:
         state.reuse.inputLine = state.reuse.previousWhat;
         state.reuse.offeredLine = state.reuse.previousWhat;
-        ShowPreviousWhat(state);
+        ShowPreviousWhat(state.reuse);
         return true;
     case Command::Verbose:
     case Command::Brief:
@@ -192,13 +192,13 @@ bool RunWhatCommand(DialogueState& state)
     case Command::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
         state.reuse.offeredLine = state.reuse.absResultText;
-        ShowRawAnswer(state);
+        ShowRawAnswer(state.reuse);
         return true;
     case Command::ClearScreen:
         ConsoleClear();
         EndCycleWithMark(state);
     case Command::RateReminder:
-        RateReminder(state, ReminderForm::ConvertWhat);
+        RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
         ShowWhatFrame(state);
         return true;
     case Command::Help1:
@@ -300,7 +300,7 @@ ToStep CheckToLine(DialogueState& state)
     const Command command = MatchCommand(line);
     switch (command) {
     case Command::RateReminder:
-        RateReminder(state, ReminderForm::ConvertTo);
+        RateReminder(state.exchangeRate, ReminderForm::ConvertTo);
         // The new prompt rewrites the row above it; this keeps the reminder in view.
         ConsoleWriteLine();
         return ToStep::NewPrompt;
@@ -352,7 +352,7 @@ ToStep CheckToLine(DialogueState& state)
         ShowReuseEcho(state.reuse.inputLine);
     }
     if (state.reuse.inputLine == "'") {
-        ShowPreviousTo(state);
+        ShowPreviousTo(state.reuse);
         return ToStep::ReadAgain;
     }
     return ToStep::Convert;
@@ -380,10 +380,10 @@ void ConvertToLine(DialogueState& state)
         ExitProgram();
     }
     ParseUnitSpecification(state);
-    if (!CheckCompatibility(state)) {
+    if (!CheckCompatibility(state.accumulatedVector)) {
         EndCycleWithMark(state);
     }
-    FinishToWording(state);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow();
     FormatResult(state);
 }

@@ -152,18 +152,18 @@ void ShowReuseEcho(const std::string& line)
     ConsoleWriteLine(line);
 }
 
-void ShowPreviousWhat(const DialogueState& state)
+void ShowPreviousWhat(const ReuseTexts& reuse)
 {
     static const std::string hint =
         Cp437FromUtf8("...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
-    ShowOverTypedLine(state.reuse.previousWhat, true, hint);
+    ShowOverTypedLine(reuse.previousWhat, true, hint);
 }
 
-void ShowRawAnswer(const DialogueState& state)
+void ShowRawAnswer(const ReuseTexts& reuse)
 {
     static const std::string hint =
         Cp437FromUtf8("Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
-    ShowOverTypedLine(state.reuse.rawAnswerText, false, hint);
+    ShowOverTypedLine(reuse.rawAnswerText, false, hint);
 }
 
 void ShowConvertToPrompt(DialogueState& state)
@@ -205,9 +205,9 @@ void ShowBriefConvertToPrompt()
     ConsoleWriteLine(prompt);
 }
 
-void ShowPreviousTo(const DialogueState& state)
+void ShowPreviousTo(const ReuseTexts& reuse)
 {
-    ShowOverTypedLine(state.reuse.previousTo, true,
+    ShowOverTypedLine(reuse.previousTo, true,
                       "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
 }
 

@@ -31,10 +31,10 @@ void ShowReuseEcho(const std::string& line);
 
 // The ' display of CONVERT WHAT: previousWhat over the typed apostrophe and
 // its hint.
-void ShowPreviousWhat(const DialogueState& state);
+void ShowPreviousWhat(const ReuseTexts& reuse);
 
 // The ANS display: the RAW answer over the typed command and its hint.
-void ShowRawAnswer(const DialogueState& state);
+void ShowRawAnswer(const ReuseTexts& reuse);
 
 // The CONVERT TO status row, previousWhat on the row above the prompt and
 // the prompt line of the output mode; clears repeatMark and wordFormFixed.
@@ -48,6 +48,6 @@ void ClearTypedToRow();
 void ShowBriefConvertToPrompt();
 
 // The ' display of CONVERT TO: previousTo over the typed apostrophe and its hint.
-void ShowPreviousTo(const DialogueState& state);
+void ShowPreviousTo(const ReuseTexts& reuse);
 
 } // namespace kalvor

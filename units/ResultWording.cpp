@@ -115,7 +115,8 @@ constexpr WordFormRule kWordFormRules[] = {
 };
 // clang-format on
 
-bool RuleApplies(const WordFormRule& rule, std::string_view name, const DialogueState& state, double number)
+bool RuleApplies(const WordFormRule& rule, std::string_view name, const WordFlags& words, const ParseValues& parse,
+                 double number)
 {
     const bool named = rule.match == NameMatch::Whole ? SameIgnoringCase(name, rule.name)
                                                       : EndsIgnoringCase(name, rule.name);
@@ -126,13 +127,13 @@ bool RuleApplies(const WordFormRule& rule, std::string_view name, const Dialogue
     case WhenWorded::Always:
         return true;
     case WhenWorded::MarkS:
-        return state.parse.pluralMark == "s";
+        return parse.pluralMark == "s";
     case WhenWorded::EndingS:
-        return state.words.pluralEnding == "s";
+        return words.pluralEnding == "s";
     case WhenWorded::NoEndingNoMark:
-        return state.words.pluralEnding.empty() && state.parse.pluralMark.empty();
+        return words.pluralEnding.empty() && parse.pluralMark.empty();
     case WhenWorded::EndingOrMarkS:
-        return state.words.pluralEnding == "s" || state.parse.pluralMark == "s";
+        return words.pluralEnding == "s" || parse.pluralMark == "s";
     case WhenWorded::NumberAboveOne:
         return number > 1;
     }
@@ -144,7 +145,7 @@ bool RuleApplies(const WordFormRule& rule, std::string_view name, const Dialogue
 std::string_view ChooseWordForm(DialogueState& state, std::string_view name, double number)
 {
     const auto rule = std::ranges::find_if(
-        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, state, number); });
+        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, state.words, state.parse, number); });
     if (rule == std::end(kWordFormRules)) {
         return name;
     }
@@ -181,28 +182,27 @@ void AppendSpecifier(std::string& text, const DialogueState& state, std::string_
 // The TO plural mark follows the value after a factor: a value above 1 in
 // single precision marks the plural, and Century and Inch take their plural
 // forms whole; otherwise the mark goes and IN is the one Inch.
-void MarkToPluralByValue(DialogueState& state)
+void MarkToPluralByValue(std::string& to, ToWordForm& form, ParseValues& parse)
 {
-    const double v = state.parse.quantityValue;
-    std::string& to = state.reuse.previousTo;
+    const double v = parse.quantityValue;
     if (!SingleAboveOne(v)) {
-        state.toForm.toPluralMark.clear();
-        if ((!(v > 1) || state.toForm.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
+        form.toPluralMark.clear();
+        if ((!(v > 1) || form.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
             to = "Inch";
         }
         return;
     }
-    state.toForm.toPluralMark = "s";
+    form.toPluralMark = "s";
     if (BeginsIgnoringCase(to, "CENTURY")) {
         to.replace(0, 7, "Centuries");
-        state.toForm.toPluralMark.clear();
-        state.parse.pluralMark.clear();
-        state.toForm.wordFormFixed = 1;
+        form.toPluralMark.clear();
+        parse.pluralMark.clear();
+        form.wordFormFixed = 1;
     }
     if (SameIgnoringCase(to, "INCH") || SameIgnoringCase(to, "IN")) {
         to = "Inches";
-        state.toForm.toPluralMark.clear();
-        state.toForm.wordFormFixed = 1;
+        form.toPluralMark.clear();
+        form.wordFormFixed = 1;
     }
 }
 
@@ -238,13 +238,12 @@ bool WritePluralForm(std::string& to, const std::string& toPluralMark)
 
 // The Feet, Foot and Inches forms by the value; a form written fixes the
 // word and takes the place of the plural mark.
-void FormToWordingByValue(DialogueState& state)
+void FormToWordingByValue(std::string& to, ToWordForm& form, double value)
 {
-    const bool formed = state.parse.quantityValue > 1 ? WritePluralForm(state.reuse.previousTo, state.toForm.toPluralMark)
-                                                : WriteAsForm(state.reuse.previousTo, kSingularForms);
+    const bool formed = value > 1 ? WritePluralForm(to, form.toPluralMark) : WriteAsForm(to, kSingularForms);
     if (formed) {
-        state.toForm.toPluralMark.clear();
-        state.toForm.wordFormFixed = 1;
+        form.toPluralMark.clear();
+        form.wordFormFixed = 1;
     }
 }
 
@@ -252,15 +251,14 @@ void FormToWordingByValue(DialogueState& state)
 // third character on that a rule decides: an s taken away below 1 (Centuries
 // back to Century), the plural mark added above. Only a unit word takes the
 // plural: "PER" alone or " PER Minute" has none.
-void PluralizeToByResult(DialogueState& state)
+void PluralizeToByResult(std::string& to, ToWordForm& form, const WordingTexts& wording, double value)
 {
-    if (state.wording.toNumeratorWording.empty()) {
+    if (wording.toNumeratorWording.empty()) {
         return;
     }
-    std::string& to = state.reuse.previousTo;
     // A name's own final s, x or z fixes its form like any fixed word form.
-    const bool formFixed = state.toForm.wordFormFixed == 1 || state.toForm.toNameKeepsFinalLetter;
-    const bool plural = state.parse.quantityValue > 1;
+    const bool formFixed = form.wordFormFixed == 1 || form.toNameKeepsFinalLetter;
+    const bool plural = value > 1;
     // Up to the end of the text, which counts as a word end.
     for (std::size_t i = 2; i <= to.size(); ++i) {
         if (!IsWordEnd(to, i)) {
@@ -277,9 +275,9 @@ void PluralizeToByResult(DialogueState& state)
                 to.erase(i - 1, 1);
             }
         } else if (!afterS && !formFixed) {
-            to.insert(i, state.toForm.toPluralMark);
+            to.insert(i, form.toPluralMark);
         }
-        state.toForm.toPluralMark.clear();
+        form.toPluralMark.clear();
         return;
     }
 }
@@ -357,18 +355,18 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
     state.words.pluralEnding.clear();
 }
 
-void AdjustToWording(DialogueState& state)
+void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse)
 {
-    MarkToPluralByValue(state);
-    FormToWordingByValue(state);
+    MarkToPluralByValue(previousTo, form, parse);
+    FormToWordingByValue(previousTo, form, parse.quantityValue);
 }
 
-void FinishToWording(DialogueState& state)
+void FinishToWording(std::string& previousTo, ToWordForm& form, const WordingTexts& wording, double value)
 {
-    PluralizeToByResult(state);
-    state.toForm.wordFormFixed = 0;
-    state.toForm.toNameKeepsFinalLetter = false;
-    WriteLeadingNameCanonically(state.reuse.previousTo);
+    PluralizeToByResult(previousTo, form, wording, value);
+    form.wordFormFixed = 0;
+    form.toNameKeepsFinalLetter = false;
+    WriteLeadingNameCanonically(previousTo);
 }
 
 } // namespace kalvor

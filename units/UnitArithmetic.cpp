@@ -12,17 +12,17 @@ namespace kalvor {
 namespace {
 
 // The exponent sums must stay in 16 bits: a wrapped component would hide a mismatch.
-void StoreExponentSum(DialogueState& state, std::size_t i, double sum)
+void StoreExponentSum(DimensionVector& accumulatedVector, std::size_t i, double sum)
 {
     if (!(sum >= std::numeric_limits<std::int16_t>::min() && sum <= std::numeric_limits<std::int16_t>::max())) {
         throw ArithmeticFault();
     }
-    state.accumulatedVector[i] = static_cast<std::int16_t>(sum);
+    accumulatedVector[i] = static_cast<std::int16_t>(sum);
 }
 
 } // namespace
 
-void DivideByUnitFactor(DialogueState& state, int row, double prefixProduct, double stepExponent)
+double DividedByUnitFactor(double value, int row, double prefixProduct, double stepExponent)
 {
     const UnitRow& unit = Tables().units[static_cast<std::size_t>(row)];
     // Dividing by 1 and raising to 1 are exact: the common plain word skips both.
@@ -34,10 +34,10 @@ void DivideByUnitFactor(DialogueState& state, int row, double prefixProduct, dou
     if (scale == 0) {
         throw ArithmeticFault();
     }
-    state.parse.quantityValue = CheckedResult(state.parse.quantityValue / scale);
+    return CheckedResult(value / scale);
 }
 
-void AddUnitExponents(DialogueState& state, int row, double stepExponent)
+void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepExponent)
 {
     const UnitTables& tables = Tables();
     const UnitRow& unit = tables.units[static_cast<std::size_t>(row)];
@@ -46,12 +46,12 @@ void AddUnitExponents(DialogueState& state, int row, double stepExponent)
         // Sums of 16-bit integers are exact in an int, and rounding them changes nothing.
         const int sign = stepExponent > 0 ? 1 : -1;
         for (std::size_t i = 0; i < dimensions; ++i) {
-            StoreExponentSum(state, i, state.accumulatedVector[i] + sign * unit.exponents[i]);
+            StoreExponentSum(accumulatedVector, i, accumulatedVector[i] + sign * unit.exponents[i]);
         }
         return;
     }
     for (std::size_t i = 0; i < dimensions; ++i) {
-        StoreExponentSum(state, i, RoundToInteger(state.accumulatedVector[i] + unit.exponents[i] * stepExponent));
+        StoreExponentSum(accumulatedVector, i, RoundToInteger(accumulatedVector[i] + unit.exponents[i] * stepExponent));
     }
 }
 

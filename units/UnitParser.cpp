@@ -257,9 +257,10 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             WordUnitSpecifier(state, *row, typedNumber);
             // The TO wording follows the value after each factor, before the exponents.
             const double stepExponent = state.parse.power * state.parse.perSign * state.side;
-            DivideByUnitFactor(state, *row, state.parse.prefixProduct, stepExponent);
-            AdjustToWording(state);
-            AddUnitExponents(state, *row, stepExponent);
+            state.parse.quantityValue =
+                DividedByUnitFactor(state.parse.quantityValue, *row, state.parse.prefixProduct, stepExponent);
+            AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+            AddUnitExponents(state.accumulatedVector, *row, stepExponent);
             state.parse.powerText.clear();
             return;
         }

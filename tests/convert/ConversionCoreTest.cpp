@@ -35,7 +35,7 @@ protected:
         state = {};
         ParseWhat(numberText, units);
         ParseTo(to);
-        return CheckCompatibility(state);
+        return CheckCompatibility(state.accumulatedVector);
     }
 };
 

@@ -170,7 +170,7 @@ TEST_F(ExchangeRate, RemindersShowTheRateAndItsReciprocal)
         ConsoleStart(backend);
         state.exchangeRate = c.rate;
         ConsoleLocate(5, 1);
-        RateReminder(state, c.form);
+        RateReminder(state.exchangeRate, c.form);
         EXPECT_EQ(ScreenRowText(5), c.text);
         EXPECT_EQ(ConsoleRow(), 6);
         EXPECT_EQ(ConsoleColumn(), 1);
@@ -180,7 +180,7 @@ TEST_F(ExchangeRate, RemindersShowTheRateAndItsReciprocal)
 TEST_F(ExchangeRate, ReciprocalOfATinyRateIsAnArithmeticFault)
 {
     state.exchangeRate = 1e-310;
-    EXPECT_THROW(RateReminder(state, ReminderForm::ConvertTo), ArithmeticFault);
+    EXPECT_THROW(RateReminder(state.exchangeRate, ReminderForm::ConvertTo), ArithmeticFault);
 }
 
 } // namespace

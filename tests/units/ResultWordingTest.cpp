@@ -41,7 +41,7 @@ protected:
         state = {};
         ParseWhat(numberText, units);
         ParseTo(to);
-        FinishToWording(state);
+        FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
         return state.reuse.previousTo;
     }
 };
@@ -151,8 +151,8 @@ TEST_F(ResultWording, AResultBelowOneNeverTakesAnEarlierPluralMark)
     state.reuse.previousTo = "Yard";
     state.wording.toNumeratorWording = "Yard";
     state.parse.quantityValue = 0.5;
-    AdjustToWording(state);
-    FinishToWording(state);
+    AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     EXPECT_EQ(state.reuse.previousTo, "Yard");
 }
 
@@ -185,14 +185,14 @@ TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
         state = {};
         state.reuse.previousTo = c.wording;
         state.parse.quantityValue = c.value;
-        AdjustToWording(state);
+        AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
         EXPECT_EQ(state.reuse.previousTo, c.adjusted) << c.wording << " at " << c.value;
         EXPECT_EQ(state.toForm.wordFormFixed, c.wordFormFixed) << c.wording << " at " << c.value;
     }
     state = {};
     state.reuse.previousTo = "Yard";
     state.parse.quantityValue = 1.00000001;
-    AdjustToWording(state);
+    AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
     EXPECT_EQ(state.toForm.toPluralMark, "");
 }
 
@@ -204,12 +204,12 @@ TEST_F(ResultWording, FinishingAddsThePluralMarkAndStartsTheWordFlagsAfresh)
     state.parse.quantityValue = 1760;
     state.toForm.wordFormFixed = 0;
     state.toForm.toNameKeepsFinalLetter = false;
-    FinishToWording(state);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     EXPECT_EQ(state.reuse.previousTo, "Yards");
     EXPECT_EQ(state.toForm.toPluralMark, "");
     state.toForm.wordFormFixed = 1;
     state.toForm.toNameKeepsFinalLetter = true;
-    FinishToWording(state);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     EXPECT_EQ(state.toForm.wordFormFixed, 0);
     EXPECT_FALSE(state.toForm.toNameKeepsFinalLetter);
 }
