@@ -22,7 +22,7 @@ constexpr int kTitleLastRow = 14;
 
 } // namespace
 
-RateAnswer AskExchangeRate(DialogueState& state)
+RateAnswer AskExchangeRate(double& exchangeRate)
 {
     const int savedRow = ConsoleRow();
     WriteStatusRow(Cp437FromUtf8("  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "));
@@ -39,10 +39,10 @@ RateAnswer AskExchangeRate(DialogueState& state)
         return RateAnswer::Exit;
     }
     try {
-        state.exchangeRate = NumericPrefixValue(answer);
+        exchangeRate = NumericPrefixValue(answer);
     } catch (const ArithmeticFault&) {
         // A number too large for a double is no rate either: it gets the default.
-        state.exchangeRate = 0;
+        exchangeRate = 0;
     }
 
     // A long answer, or one asked again, went on below the question's row:
@@ -59,13 +59,13 @@ RateAnswer AskExchangeRate(DialogueState& state)
     ConsoleWriteLine(" at any time, for a reminder of the selected Exchange rate.");
     ConsoleWriteLine(std::string(80, ' '));
 
-    if (state.exchangeRate == 0) {
-        state.exchangeRate = kDefaultExchangeRate;
+    if (exchangeRate == 0) {
+        exchangeRate = kDefaultExchangeRate;
         ConsoleWrite("DEFAULT EXCHANGE RATE!  1 US_$ = ");
     } else {
         ConsoleWrite("New EXCHANGE RATE will now be:  1 US_$ = ");
     }
-    ConsoleWrite(FormatRatePattern(state.exchangeRate));
+    ConsoleWrite(FormatRatePattern(exchangeRate));
     ConsoleWriteLine(Cp437FromUtf8(" Canadian│OtherCurrency│OC ..."));
     ConsoleWriteLine();
     return RateAnswer::Rate;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dialogue/DialogueState.h"
-
 namespace kalvor {
 
 // The rate that Enter at the question gives: Canadian dollars per US dollar.
@@ -10,8 +8,8 @@ inline constexpr double kDefaultExchangeRate = 1.344;
 enum class RateAnswer { Rate, Exit };
 
 // The exchange-rate question at start (cursor in column 1 of row 15). Sets
-// state.exchangeRate, or reports the exit command ("/" or "\") and sets nothing.
-[[nodiscard]] RateAnswer AskExchangeRate(DialogueState& state);
+// exchangeRate, or reports the exit command ("/" or "\") and sets nothing.
+[[nodiscard]] RateAnswer AskExchangeRate(double& exchangeRate);
 
 enum class ReminderForm { ConvertWhat, ConvertTo };
 

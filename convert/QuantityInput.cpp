@@ -56,7 +56,7 @@ QuantityOutcome ReadQuantityNumber(DialogueState& state)
     }
     EvaluateExpression(state.reuse.inputLine, state.parse.quantityValue);
     if (state.parse.quantityValue == 0) {
-        RefuseNumberPart(state);
+        RefuseNumberPart(state.repeatMark);
         return QuantityOutcome::RefusedZero;
     }
     const std::size_t blank = state.reuse.inputLine.find(' ');

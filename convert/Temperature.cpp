@@ -223,7 +223,7 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
     const std::string_view numberPart = line.substr(0, blank);
     const std::size_t numberLength = NumericPrefixLength(numberPart);
     if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
-        RefuseNumberPart(state);
+        RefuseNumberPart(state.repeatMark);
     } else {
         const double typed = NumericPrefixValue(numberPart);
         state.parse.quantityValue = typed;

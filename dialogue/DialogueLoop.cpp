@@ -206,7 +206,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::Help3:
     case Command::Help4:
     case Command::Help5:
-        ShowHelp(state, HelpSubject(command));
+        ShowHelp(state.repeatMark, HelpSubject(command));
         throw EndCycle();
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
@@ -263,7 +263,7 @@ bool RunWhatLine(DialogueState& state)
     // The filter dropped every comma; "2,5" is no 25. Refused before the line
     // becomes previousWhat, so that ' never offers it without its comma.
     if (!CommasSeparateThousands(state.reuse.typedWhat)) {
-        RefuseNumberPart(state);
+        RefuseNumberPart(state.repeatMark);
         throw EndCycle();
     }
     state.reuse.previousWhat = state.reuse.inputLine;
@@ -325,12 +325,12 @@ ToStep CheckToLine(DialogueState& state)
     case Command::Help2:
     case Command::Help3:
     case Command::Help4:
-        ShowHelp(state, HelpSubject(command));
+        ShowHelp(state.repeatMark, HelpSubject(command));
         ConsoleWriteLine();
         ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::Help5:
-        ShowHelp(state, 5);
+        ShowHelp(state.repeatMark, 5);
         ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::Disclaimer:
@@ -426,7 +426,7 @@ void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
     state.step = DialogueStep::ExchangeRate;
-    if (AskExchangeRate(state) == RateAnswer::Exit) {
+    if (AskExchangeRate(state.exchangeRate) == RateAnswer::Exit) {
         ExitProgram();
     }
     state.step = DialogueStep::Working;

@@ -21,7 +21,7 @@ protected:
     {
         ShowTitleScreen();
         backend.Type(keys);
-        return AskExchangeRate(state);
+        return AskExchangeRate(state.exchangeRate);
     }
 
     DialogueState state;
