@@ -70,7 +70,7 @@ void QueryDimensions(DialogueState& state)
     ConsoleLineBreak();
     state.step = DialogueStep::WhatScreenShown;
 
-    EndCycleWithMark(state);
+    EndCycleWithMark(state.repeatMark);
 }
 
 } // namespace kalvor

@@ -236,7 +236,7 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
     }
     state.reuse.inputLine.clear();
     state.parse.quantityValue = 0;
-    EndCycleWithMark(state);
+    EndCycleWithMark(state.repeatMark);
 }
 
 } // namespace kalvor

@@ -196,7 +196,7 @@ bool RunWhatCommand(DialogueState& state)
         return true;
     case Command::ClearScreen:
         ConsoleClear();
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     case Command::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
         ShowWhatFrame(state);
@@ -210,7 +210,7 @@ bool RunWhatCommand(DialogueState& state)
         throw EndCycle();
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     case Command::None:
         break;
     }
@@ -258,7 +258,7 @@ bool RunWhatLine(DialogueState& state)
     const std::size_t blank = state.reuse.inputLine.find(' ');
     if (blank == std::string::npos || blank + 1 >= state.reuse.inputLine.size()) {
         ShowInputErrorHint(state.reuse.typedWhat);
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     }
     // The filter dropped every comma; "2,5" is no 25. Refused before the line
     // becomes previousWhat, so that ' never offers it without its comma.
@@ -381,7 +381,7 @@ void ConvertToLine(DialogueState& state)
     }
     ParseUnitSpecification(state);
     if (!CheckCompatibility(state.accumulatedVector)) {
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow();

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "dialogue/DialogueState.h"
-
 namespace kalvor {
 
 // Ends the current cycle: control goes back to the first step of the cycle,
@@ -19,9 +17,9 @@ struct ProgramExit : std::runtime_error {
 
 // Ends the cycle after a message or a screen of its own: the next cycle's
 // header carries the repeat mark.
-[[noreturn]] inline void EndCycleWithMark(DialogueState& state)
+[[noreturn]] inline void EndCycleWithMark(bool& repeatMark)
 {
-    state.repeatMark = true;
+    repeatMark = true;
     throw EndCycle();
 }
 

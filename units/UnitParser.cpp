@@ -54,7 +54,7 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
         if (wordTrace != nullptr) {
             wordTrace->message = message;
         }
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     }
     word.erase(caret);
 }
@@ -275,7 +275,7 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
                 wordTrace->message = UndefinedUnitMessage(shown, state.reuse.inputLine);
             }
             ReportUndefinedUnit(shown, state.reuse.inputLine);
-            EndCycleWithMark(state);
+            EndCycleWithMark(state.repeatMark);
         }
         if (pass != nullptr) {
             pass->prefixRow = *prefix;
