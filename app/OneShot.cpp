@@ -129,7 +129,7 @@ int RefuseQuestion(const AmbiguousWord& word, std::FILE* err)
 // The number of the RAW answer line.
 int PrintTerse(const DialogueState& state, std::FILE* out)
 {
-    const std::string number = Cp437ToUtf8(state.rawAnswerText.substr(0, state.rawAnswerText.find(' ')));
+    const std::string number = Cp437ToUtf8(state.reuse.rawAnswerText.substr(0, state.reuse.rawAnswerText.find(' ')));
     std::fprintf(out, "%s\n", number.c_str());
     return 0;
 }

@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "units/UnitWordText.h"
+#include "console/AsciiCase.h"
 
 namespace kalvor {
-
-namespace {
-
-std::string UpperCased(std::string_view word)
-{
-    std::string upper(word);
-    std::transform(upper.begin(), upper.end(), upper.begin(), UpperLetter);
-    return upper;
-}
-
-} // namespace
 
 std::size_t SpellingDistance(std::string_view a, std::string_view b)
 {

@@ -8,9 +8,9 @@
 #include "console/Cp437.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "help/HelpPages.h"
 #include "units/ResultWording.h"
@@ -181,10 +181,10 @@ SpecificationReading ReadSpecification(std::string_view specification)
     ConsoleStart(backend);
     // As the dimension query reads the text after its "?".
     DialogueState state;
-    state.numberText = "? ";
+    state.parse.numberText = "? ";
     state.side = 1;
-    state.inputLine = specification;
-    std::erase(state.inputLine, '_');
+    state.reuse.inputLine = specification;
+    std::erase(state.reuse.inputLine, '_');
     SpecificationReading reading;
     try {
         ParseUnitSpecification(state, &reading.trace);

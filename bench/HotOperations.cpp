@@ -57,11 +57,11 @@ BENCHMARK_CAPTURE(BM_NormalizeUnitName, KILOMETRE, "KILOMETRE");
 DialogueState WhatSide()
 {
     DialogueState state;
-    state.numberText = "62 ";
-    state.quantityValue = 62;
+    state.parse.numberText = "62 ";
+    state.parse.quantityValue = 62;
     state.side = 1;
-    state.inputLine = "MILES PER HOUR";
-    state.previousWhat = "62 MILES PER HOUR";
+    state.reuse.inputLine = "MILES PER HOUR";
+    state.reuse.previousWhat = "62 MILES PER HOUR";
     return state;
 }
 
@@ -72,7 +72,7 @@ void BM_ParseUnitSpecification(benchmark::State& run)
     for (auto _ : run) {
         DialogueState state = start;
         ParseUnitSpecification(state);
-        benchmark::DoNotOptimize(state.quantityValue);
+        benchmark::DoNotOptimize(state.parse.quantityValue);
     }
 }
 BENCHMARK(BM_ParseUnitSpecification);
@@ -95,12 +95,12 @@ DialogueState ConvertedState()
 {
     DialogueState state = WhatSide();
     ParseUnitSpecification(state);
-    state.wordFormFixed = 0;
-    state.previousTo = "KILOMETRES PER HOUR";
-    state.inputLine = state.previousTo;
+    state.toForm.wordFormFixed = 0;
+    state.reuse.previousTo = "KILOMETRES PER HOUR";
+    state.reuse.inputLine = state.reuse.previousTo;
     state.side = -1;
     ParseUnitSpecification(state);
-    FinishToWording(state);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     return state;
 }
 
@@ -112,7 +112,7 @@ void BM_FormatResult(benchmark::State& run)
         DialogueState state = start;
         ConsoleLocate(10, 1);
         FormatResult(state);
-        benchmark::DoNotOptimize(state.rawAnswerText);
+        benchmark::DoNotOptimize(state.reuse.rawAnswerText);
     }
 }
 BENCHMARK(BM_FormatResult);

@@ -1,67 +1,18 @@
 #include "convert/ConversionCore.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "console/Console.h"
-#include "format/ArithmeticFault.h"
-#include "format/NumberText.h"
-#include "units/ResultWording.h"
 #include "units/UnitTables.h"
 
 namespace kalvor {
 
-namespace {
-
-// The exponent sums must stay in 16 bits: a wrapped component would hide a mismatch.
-void StoreExponentSum(DialogueState& state, std::size_t i, double sum)
-{
-    if (!(sum >= std::numeric_limits<std::int16_t>::min() && sum <= std::numeric_limits<std::int16_t>::max())) {
-        throw ArithmeticFault();
-    }
-    state.accumulatedVector[i] = static_cast<std::int16_t>(sum);
-}
-
-} // namespace
-
-void ApplyUnitSpecifier(DialogueState& state, int row, double prefixProduct, double stepExponent)
-{
-    const UnitTables& tables = Tables();
-    const UnitRow& unit = tables.units[static_cast<std::size_t>(row)];
-    // Dividing by 1 and raising to 1 are exact: the common plain word skips both.
-    const double base = CheckedResult(prefixProduct == 1 ? unit.factor : unit.factor / prefixProduct);
-    if (base < 0 && stepExponent != std::trunc(stepExponent)) {
-        throw ArithmeticFault(); // a root of a negative exchange rate
-    }
-    const double scale = stepExponent == 1 ? base : CheckedResult(std::pow(base, stepExponent));
-    if (scale == 0) {
-        throw ArithmeticFault();
-    }
-    state.quantityValue = CheckedResult(state.quantityValue / scale);
-
-    AdjustToWording(state);
-
-    const auto dimensions = static_cast<std::size_t>(tables.highestDimension + 1);
-    if (stepExponent == 1 || stepExponent == -1) {
-        // Sums of 16-bit integers are exact in an int, and rounding them changes nothing.
-        const int sign = stepExponent > 0 ? 1 : -1;
-        for (std::size_t i = 0; i < dimensions; ++i) {
-            StoreExponentSum(state, i, state.accumulatedVector[i] + sign * unit.exponents[i]);
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < dimensions; ++i) {
-        StoreExponentSum(state, i, RoundToInteger(state.accumulatedVector[i] + unit.exponents[i] * stepExponent));
-    }
-}
-
-bool CheckCompatibility(const DialogueState& state)
+bool CheckCompatibility(const DimensionVector& accumulatedVector)
 {
     const UnitTables& tables = Tables();
     bool compatible = true;
     for (int d = 0; d <= tables.highestDimension; ++d) {
-        if (state.accumulatedVector[static_cast<std::size_t>(d)] != 0) {
+        if (accumulatedVector[static_cast<std::size_t>(d)] != 0) {
             // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
             ConsoleWrite(tables.dimensionNames[static_cast<std::size_t>(d)]
                          + " Dimension incompatibility                 ");

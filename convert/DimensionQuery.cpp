@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/Console.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
 
@@ -50,16 +50,16 @@ std::vector<std::string> DimensionLinePieces(const DimensionVector& vector)
 
 void QueryDimensions(DialogueState& state)
 {
-    state.inputLine.erase(0, 1);
+    state.reuse.inputLine.erase(0, 1);
     state.side = 1;
     ParseUnitSpecification(state);
 
-    state.wordFormFixed = 0;
+    state.toForm.wordFormFixed = 0;
     const int typedRow = ConsoleRow() - 1;
     ConsoleLocate(typedRow, std::nullopt, true, kBlockCursor);
     ConsoleWriteLine(std::string(kScreenColumns, ' '));
     ConsoleLocate(typedRow, std::nullopt, true, kBlockCursor);
-    ConsoleWriteLine(state.previousWhat);
+    ConsoleWriteLine(state.reuse.previousWhat);
 
     // Each piece is a write of its own, so a piece that does not fit starts the next row.
     for (const std::string& piece : DimensionLinePieces(state.accumulatedVector)) {
@@ -70,9 +70,7 @@ void QueryDimensions(DialogueState& state)
     ConsoleLineBreak();
     state.step = DialogueStep::WhatScreenShown;
 
-    state.repeatMark = true;
-    state.effectivelyExact = false;
-    throw EndCycle();
+    EndCycleWithMark(state.repeatMark);
 }
 
 } // namespace kalvor

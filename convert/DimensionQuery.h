@@ -13,7 +13,7 @@ namespace kalvor {
 // and a blank; the negative ones after "PER ". None for a vector of zeros.
 std::vector<std::string> DimensionLinePieces(const DimensionVector& vector);
 
-// The "?" query: parses state.inputLine after its "?" as a WHAT side and
+// The "?" query: parses state.reuse.inputLine after its "?" as a WHAT side and
 // prints the dimensions of the accumulated vector; ends the cycle.
 [[noreturn]] void QueryDimensions(DialogueState& state);
 

@@ -5,8 +5,7 @@
 #include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/StatusRow.h"
-#include "dialogue/TitleScreens.h"
+#include "console/StatusRow.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 #include "format/RatePattern.h"
@@ -23,7 +22,7 @@ constexpr int kTitleLastRow = 14;
 
 } // namespace
 
-void AskExchangeRate(DialogueState& state)
+RateAnswer AskExchangeRate(double& exchangeRate)
 {
     const int savedRow = ConsoleRow();
     WriteStatusRow(Cp437FromUtf8("  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "));
@@ -37,13 +36,13 @@ void AskExchangeRate(DialogueState& state)
         ConsoleReadField(Cp437FromUtf8("Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="));
     const int rowAfterAnswer = ConsoleRow();
     if (answer == "/" || answer == "\\") {
-        ExitProgram();
+        return RateAnswer::Exit;
     }
     try {
-        state.exchangeRate = NumericPrefixValue(answer);
+        exchangeRate = NumericPrefixValue(answer);
     } catch (const ArithmeticFault&) {
         // A number too large for a double is no rate either: it gets the default.
-        state.exchangeRate = 0;
+        exchangeRate = 0;
     }
 
     // A long answer, or one asked again, went on below the question's row:
@@ -60,27 +59,28 @@ void AskExchangeRate(DialogueState& state)
     ConsoleWriteLine(" at any time, for a reminder of the selected Exchange rate.");
     ConsoleWriteLine(std::string(80, ' '));
 
-    if (state.exchangeRate == 0) {
-        state.exchangeRate = kDefaultExchangeRate;
+    if (exchangeRate == 0) {
+        exchangeRate = kDefaultExchangeRate;
         ConsoleWrite("DEFAULT EXCHANGE RATE!  1 US_$ = ");
     } else {
         ConsoleWrite("New EXCHANGE RATE will now be:  1 US_$ = ");
     }
-    ConsoleWrite(FormatRatePattern(state.exchangeRate));
+    ConsoleWrite(FormatRatePattern(exchangeRate));
     ConsoleWriteLine(Cp437FromUtf8(" Canadian│OtherCurrency│OC ..."));
     ConsoleWriteLine();
+    return RateAnswer::Rate;
 }
 
-void RateReminder(const DialogueState& state, ReminderForm form)
+void RateReminder(double exchangeRate, ReminderForm form)
 {
     if (form == ReminderForm::ConvertWhat) {
         ConsoleWrite("The SELECTED Exchange Rate was: 1 US_$ = ");
-        ConsoleWrite(FormatRatePattern(state.exchangeRate));
+        ConsoleWrite(FormatRatePattern(exchangeRate));
         ConsoleWriteLine(" Canadian OR Other Currency.");
         return;
     }
     ConsoleWrite("Exchange rate:   1 CAN_$ = ");
-    ConsoleWrite(FormatRatePattern(CheckedResult(1 / state.exchangeRate)));
+    ConsoleWrite(FormatRatePattern(CheckedResult(1 / exchangeRate)));
     ConsoleWriteLine(" US_$ (In this program, at this time).");
 }
 

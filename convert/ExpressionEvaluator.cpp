@@ -96,49 +96,49 @@ double NumberFrom(const std::string& text, std::size_t from)
     return from < text.size() ? NumericPrefixValue(NumberPart(std::string_view(text).substr(from))) : 0;
 }
 
-// Applies every operator of t from left to right to acc, starting at the
-// second character and stopping at the first blank. Exponent letters E are
-// rewritten to D in t.
-double OperatorScan(std::string& t, double acc)
+// Applies every operator of the text from left to right to the value,
+// starting at the second character and stopping at the first blank. Exponent
+// letters E are rewritten to D in the text.
+double OperatorScan(std::string& text, double value)
 {
-    std::size_t k = 1;
-    while (k < t.size() && t[k] != ' ') {
-        const char c = t[k];
-        const char next = k + 1 < t.size() ? t[k + 1] : '\0';
-        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
-            if (c == 'E' || c == 'e') {
-                t[k] = 'D';
+    std::size_t at = 1;
+    while (at < text.size() && text[at] != ' ') {
+        const char symbol = text[at];
+        const char following = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (symbol == 'E' || symbol == 'e' || symbol == 'D' || symbol == 'd') {
+            if (symbol == 'E' || symbol == 'e') {
+                text[at] = 'D';
             }
             // The letter's sign or first digit is passed over, never a blank:
             // the unit part stays out of reach.
-            k += next == ' ' ? 1 : 2;
+            at += following == ' ' ? 1 : 2;
             continue;
         }
-        const bool twoCharacter = (c == '^' || c == '*') && (next == '+' || next == '-');
+        const bool twoCharacter = (symbol == '^' || symbol == '*') && (following == '+' || following == '-');
         if (twoCharacter) {
-            const double v = NumberFrom(t, k + 2) * (next == '-' ? -1 : 1);
-            acc = c == '^' ? Power(acc, v) : CheckedResult(acc * v);
-            k += 2;
+            const double operand = NumberFrom(text, at + 2) * (following == '-' ? -1 : 1);
+            value = symbol == '^' ? Power(value, operand) : CheckedResult(value * operand);
+            at += 2;
             continue;
         }
-        if (!IsOperator(c)) {
-            ++k;
+        if (!IsOperator(symbol)) {
+            ++at;
             continue;
         }
-        const double v = NumberFrom(t, k + 1);
+        const double operand = NumberFrom(text, at + 1);
         // clang-format off
-        switch (c) {
-        case '^': acc = Power(acc, v); break;
-        case '*': acc = CheckedResult(acc * v); break;
-        case '/': acc = Divided(acc, v); break;
-        case '\\': acc = IntegerQuotient(acc, v); break;
-        case '+': acc = CheckedResult(acc + v); break;
-        default: acc = CheckedResult(acc - v); break;
+        switch (symbol) {
+        case '^': value = Power(value, operand); break;
+        case '*': value = CheckedResult(value * operand); break;
+        case '/': value = Divided(value, operand); break;
+        case '\\': value = IntegerQuotient(value, operand); break;
+        case '+': value = CheckedResult(value + operand); break;
+        default: value = CheckedResult(value - operand); break;
         }
         // clang-format on
-        k += IsSkippedAfterOperator(next) ? 2 : 1;
+        at += IsSkippedAfterOperator(following) ? 2 : 1;
     }
-    return acc;
+    return value;
 }
 
 enum class Resolution { Resolved, NoneLeft, Unpaired };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "dialogue/DialogueState.h"
-
 namespace kalvor {
 
 // The three lines for a number part that is 0, holds no number or cannot be
 // read as one; sets repeatMark. The cycle then starts over at its header.
-void RefuseNumberPart(DialogueState& state);
+void RefuseNumberPart(bool& repeatMark);
 
 } // namespace kalvor

@@ -49,18 +49,18 @@ bool CommasSeparateThousands(std::string_view line)
 
 QuantityOutcome ReadQuantityNumber(DialogueState& state)
 {
-    if (!state.inputLine.empty() && state.inputLine.front() == '-') {
+    if (!state.reuse.inputLine.empty() && state.reuse.inputLine.front() == '-') {
         ConsoleWriteLine("Negative sign not supported except concerning temperatures!");
-        state.previousWhat = state.lastConvertedWhat;
+        state.reuse.previousWhat = state.reuse.lastConvertedWhat;
         return QuantityOutcome::RefusedMinus;
     }
-    EvaluateExpression(state.inputLine, state.quantityValue);
-    if (state.quantityValue == 0) {
-        RefuseNumberPart(state);
+    EvaluateExpression(state.reuse.inputLine, state.parse.quantityValue);
+    if (state.parse.quantityValue == 0) {
+        RefuseNumberPart(state.repeatMark);
         return QuantityOutcome::RefusedZero;
     }
-    const std::size_t blank = state.inputLine.find(' ');
-    state.inputLine.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
+    const std::size_t blank = state.reuse.inputLine.find(' ');
+    state.reuse.inputLine.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
     state.side = 1;
     ParseUnitSpecification(state);
     return QuantityOutcome::Accepted;

@@ -8,8 +8,8 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/NumberPartRefusal.h"
-#include "dialogue/CycleControl.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "format/SignificantDigits.h"
 
@@ -73,13 +73,8 @@ TemperatureValues DerivedValues(TemperatureScale scale, double typed)
 
 std::string GroupedWithCommas(const std::string& digits)
 {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
+    std::string grouped(GroupedSize(digits.size()), ',');
+    WriteGroupedWithCommas(digits, grouped.data());
     return grouped;
 }
 
@@ -218,20 +213,20 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
 
 } // namespace
 
-void ShowTemperature(DialogueState& state, TemperatureScale scale)
+[[noreturn]] void ShowTemperature(DialogueState& state, TemperatureScale scale)
 {
     // The value ends at the blank that ends the number part. A number part
     // that is not one number as a whole ("2*3", "(1-300)"), or a number that
     // goes on after that blank, is refused rather than read as its first part.
-    const std::string_view line = state.inputLine;
+    const std::string_view line = state.reuse.inputLine;
     const std::size_t blank = std::min(line.size(), line.find(' '));
     const std::string_view numberPart = line.substr(0, blank);
     const std::size_t numberLength = NumericPrefixLength(numberPart);
     if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
-        RefuseNumberPart(state);
+        RefuseNumberPart(state.repeatMark);
     } else {
         const double typed = NumericPrefixValue(numberPart);
-        state.quantityValue = typed;
+        state.parse.quantityValue = typed;
         if (typed < AbsoluteZeroOf(scale)) {
             ShowBelowAbsoluteZero();
         } else {
@@ -239,11 +234,9 @@ void ShowTemperature(DialogueState& state, TemperatureScale scale)
             state.step = DialogueStep::WhatScreenShown;
         }
     }
-    state.inputLine.clear();
-    state.quantityValue = 0;
-    state.effectivelyExact = false;
-    state.repeatMark = true;
-    throw EndCycle();
+    state.reuse.inputLine.clear();
+    state.parse.quantityValue = 0;
+    EndCycleWithMark(state.repeatMark);
 }
 
 } // namespace kalvor

@@ -6,8 +6,8 @@ namespace kalvor {
 
 enum class TemperatureScale { Kelvin, Celsius, Fahrenheit, Rankine };
 
-// Shows the temperature typed in state.inputLine in all four scales, or the
+// Shows the temperature typed in state.reuse.inputLine in all four scales, or the
 // below-absolute-zero message, and ends the cycle.
-void ShowTemperature(DialogueState& state, TemperatureScale scale);
+[[noreturn]] void ShowTemperature(DialogueState& state, TemperatureScale scale);
 
 } // namespace kalvor

@@ -14,14 +14,15 @@
 #include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
-#include "dialogue/CycleControl.h"
+#include "dialogue/ExitScreen.h"
 #include "dialogue/InputErrors.h"
 #include "dialogue/ScreenLayout.h"
-#include "dialogue/TitleScreens.h"
 #include "dialogue/UnitCompletion.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "format/ResultFormatting.h"
 #include "help/HelpNavigation.h"
+#include "help/TitleScreens.h"
 #include "units/ResultWording.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
@@ -147,59 +148,41 @@ void RemoveUnderscores(std::string& line)
     }
 }
 
-[[noreturn]] void EndCycleWithMark(DialogueState& state)
-{
-    state.repeatMark = true;
-    throw EndCycle();
-}
-
 // The working values of the parser, the wording and the result block start
 // afresh with every CONVERT WHAT line.
 void ClearWorkingValues(DialogueState& state)
 {
-    state.quantityValue = 0;
-    state.numberText.clear();
-    state.isCurrency = 0;
-    state.unitToken.clear();
-    state.pluralEnding.clear();
-    state.perSign = 1;
-    state.prefixProduct = 1;
-    state.power = 1;
-    state.powerText.clear();
-    state.pluralMark.clear();
-    state.prefixText.clear();
-    state.unitWord.clear();
-    state.whatWording.clear();
-    state.toNumeratorWording.clear();
-    state.effectivelyExact = false;
+    state.words = {};
+    state.parse = {};
+    state.wording = {};
 }
 
 // "=" and the empty line stand for an earlier line.
 void ApplyWhatReuse(DialogueState& state)
 {
-    if (state.inputLine == "=") {
-        if (!state.offeredLine.empty() && state.offeredLine.front() == '0') {
-            state.offeredLine.replace(0, 2, "0.");
+    if (state.reuse.inputLine == "=") {
+        if (!state.reuse.offeredLine.empty() && state.reuse.offeredLine.front() == '0') {
+            state.reuse.offeredLine.replace(0, 2, "0.");
         }
-        state.inputLine = state.offeredLine;
-    } else if (state.inputLine.empty()) {
-        state.inputLine = state.offeredLine != state.previousWhat ? state.rawAnswerText : state.offeredLine;
+        state.reuse.inputLine = state.reuse.offeredLine;
+    } else if (state.reuse.inputLine.empty()) {
+        state.reuse.inputLine = state.reuse.offeredLine != state.reuse.previousWhat ? state.reuse.rawAnswerText : state.reuse.offeredLine;
     } else {
         return;
     }
-    ShowReuseEcho(state.inputLine);
+    ShowReuseEcho(state.reuse.inputLine);
 }
 
 // The commands of CONVERT WHAT. True when the next line is to be read in
 // the same cycle; the others end the cycle or the program.
 bool RunWhatCommand(DialogueState& state)
 {
-    const Command command = MatchCommand(state.inputLine);
+    const Command command = MatchCommand(state.reuse.inputLine);
     switch (command) {
     case Command::PreviousWhat:
-        state.inputLine = state.previousWhat;
-        state.offeredLine = state.previousWhat;
-        ShowPreviousWhat(state);
+        state.reuse.inputLine = state.reuse.previousWhat;
+        state.reuse.offeredLine = state.reuse.previousWhat;
+        ShowPreviousWhat(state.reuse);
         return true;
     case Command::Verbose:
     case Command::Brief:
@@ -207,15 +190,15 @@ bool RunWhatCommand(DialogueState& state)
         ShowModeSwitch(state);
         return true;
     case Command::Answer:
-        state.inputLine = state.absResultText;
-        state.offeredLine = state.absResultText;
-        ShowRawAnswer(state);
+        state.reuse.inputLine = state.reuse.absResultText;
+        state.reuse.offeredLine = state.reuse.absResultText;
+        ShowRawAnswer(state.reuse);
         return true;
     case Command::ClearScreen:
         ConsoleClear();
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     case Command::RateReminder:
-        RateReminder(state, ReminderForm::ConvertWhat);
+        RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
         ShowWhatFrame(state);
         return true;
     case Command::Help1:
@@ -223,15 +206,15 @@ bool RunWhatCommand(DialogueState& state)
     case Command::Help3:
     case Command::Help4:
     case Command::Help5:
-        ShowHelp(state, HelpSubject(command));
+        ShowHelp(state.repeatMark, HelpSubject(command));
         throw EndCycle();
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
-        EndCycleWithMark(state);
+        EndCycleWithMark(state.repeatMark);
     case Command::None:
         break;
     }
-    if (IsExitLine(state.inputLine)) {
+    if (IsExitLine(state.reuse.inputLine)) {
         ExitProgram();
     }
     return false;
@@ -242,12 +225,11 @@ bool RunWhatCommand(DialogueState& state)
 // stage refused a minus sign and a new line is to be read.
 bool RunWhatBranches(DialogueState& state)
 {
-    std::string& line = state.inputLine;
+    std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
         state.step = DialogueStep::Temperature;
         ShowTemperature(state, *scale);
-        throw EndCycle();
     }
     if (line.front() == '?') {
         state.step = DialogueStep::Query;
@@ -269,24 +251,24 @@ bool RunWhatBranches(DialogueState& state)
 // parts before it goes to the branches.
 bool RunWhatLine(DialogueState& state)
 {
-    RemoveUnderscores(state.inputLine);
-    state.typedWhat = state.inputLine;
-    FilterNumberPart(state.inputLine, kNumberCharacters);
+    RemoveUnderscores(state.reuse.inputLine);
+    state.reuse.typedWhat = state.reuse.inputLine;
+    FilterNumberPart(state.reuse.inputLine, kNumberCharacters);
 
-    const std::size_t blank = state.inputLine.find(' ');
-    if (blank == std::string::npos || blank + 1 >= state.inputLine.size()) {
-        ShowInputErrorHint(state.typedWhat);
-        EndCycleWithMark(state);
+    const std::size_t blank = state.reuse.inputLine.find(' ');
+    if (blank == std::string::npos || blank + 1 >= state.reuse.inputLine.size()) {
+        ShowInputErrorHint(state.reuse.typedWhat);
+        EndCycleWithMark(state.repeatMark);
     }
     // The filter dropped every comma; "2,5" is no 25. Refused before the line
     // becomes previousWhat, so that ' never offers it without its comma.
-    if (!CommasSeparateThousands(state.typedWhat)) {
-        RefuseNumberPart(state);
+    if (!CommasSeparateThousands(state.reuse.typedWhat)) {
+        RefuseNumberPart(state.repeatMark);
         throw EndCycle();
     }
-    state.previousWhat = state.inputLine;
-    state.sourceUnitText.assign(state.inputLine, blank + 1);
-    state.numberText.assign(state.inputLine, 0, blank + 1);
+    state.reuse.previousWhat = state.reuse.inputLine;
+    state.reuse.sourceUnitText.assign(state.reuse.inputLine, blank + 1);
+    state.parse.numberText.assign(state.reuse.inputLine, 0, blank + 1);
     return RunWhatBranches(state);
 }
 
@@ -296,7 +278,7 @@ void ReadConvertWhat(DialogueState& state)
     for (;;) {
         ClearWorkingValues(state);
         state.step = DialogueStep::ConvertWhat;
-        ConsoleReadLineInto(state.inputLine, LinePrompt::ConvertWhat);
+        ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat);
         state.step = DialogueStep::Working;
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
@@ -310,7 +292,7 @@ enum class ToStep { PromptAgain, NewPrompt, ReadAgain, Convert };
 // The checks of a CONVERT TO line, before it is taken as a unit specification.
 ToStep CheckToLine(DialogueState& state)
 {
-    const std::string& line = state.inputLine;
+    const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
         ConsoleWriteLine(" A numeric prefix is not allowed; if required, use a metric prefix.");
         return ToStep::PromptAgain;
@@ -318,14 +300,14 @@ ToStep CheckToLine(DialogueState& state)
     const Command command = MatchCommand(line);
     switch (command) {
     case Command::RateReminder:
-        RateReminder(state, ReminderForm::ConvertTo);
+        RateReminder(state.exchangeRate, ReminderForm::ConvertTo);
         // The new prompt rewrites the row above it; this keeps the reminder in view.
         ConsoleWriteLine();
         return ToStep::NewPrompt;
     case Command::Brief:
     case Command::Verbose: {
         const bool brief = command == Command::Brief;
-        state.inputLine.clear();
+        state.reuse.inputLine.clear();
         state.outputMode = brief ? OutputMode::Brief : OutputMode::Verbose;
         std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
         message.resize(79, ' ');
@@ -337,24 +319,24 @@ ToStep CheckToLine(DialogueState& state)
     case Command::ClearScreen:
         ConsoleClear();
         ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
-        ConsoleWriteLine(state.previousWhat);
+        ConsoleWriteLine(state.reuse.previousWhat);
         return ToStep::PromptAgain;
     case Command::Help1:
     case Command::Help2:
     case Command::Help3:
     case Command::Help4:
-        ShowHelp(state, HelpSubject(command));
+        ShowHelp(state.repeatMark, HelpSubject(command));
         ConsoleWriteLine();
-        ConsoleWriteLine(state.typedWhat);
+        ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::Help5:
-        ShowHelp(state, 5);
-        ConsoleWriteLine(state.typedWhat);
+        ShowHelp(state.repeatMark, 5);
+        ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
         ConsoleWriteLine();
-        ConsoleWriteLine(state.typedWhat);
+        ConsoleWriteLine(state.reuse.typedWhat);
         return ToStep::NewPrompt;
     case Command::None:
     case Command::PreviousWhat:
@@ -366,11 +348,11 @@ ToStep CheckToLine(DialogueState& state)
         return ToStep::PromptAgain;
     }
     if (line == "=" || line.empty()) {
-        state.inputLine = state.previousTo;
-        ShowReuseEcho(state.inputLine);
+        state.reuse.inputLine = state.reuse.previousTo;
+        ShowReuseEcho(state.reuse.inputLine);
     }
-    if (state.inputLine == "'") {
-        ShowPreviousTo(state);
+    if (state.reuse.inputLine == "'") {
+        ShowPreviousTo(state.reuse);
         return ToStep::ReadAgain;
     }
     return ToStep::Convert;
@@ -381,8 +363,8 @@ ToStep CheckToLine(DialogueState& state)
 // of unwinding); every other way ends the cycle or the program by raising.
 void ConvertToLine(DialogueState& state)
 {
-    std::string& line = state.inputLine;
-    state.previousTo = line;
+    std::string& line = state.reuse.inputLine;
+    state.reuse.previousTo = line;
     RemoveUnderscores(line);
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
@@ -398,11 +380,11 @@ void ConvertToLine(DialogueState& state)
         ExitProgram();
     }
     ParseUnitSpecification(state);
-    if (!CheckCompatibility(state)) {
-        state.effectivelyExact = false;
-        EndCycleWithMark(state);
+    if (!CheckCompatibility(state.accumulatedVector)) {
+        EndCycleWithMark(state.repeatMark);
     }
-    FinishToWording(state);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
+    ClearTypedToRow();
     FormatResult(state);
 }
 
@@ -411,7 +393,7 @@ void RunConvertTo(DialogueState& state)
     ShowConvertToPrompt(state);
     for (;;) {
         state.step = DialogueStep::ConvertTo;
-        ConsoleReadFieldInto("", state.inputLine, LinePrompt::ConvertTo);
+        ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo);
         state.step = DialogueStep::Working;
         state.side = -1;
         switch (CheckToLine(state)) {
@@ -444,7 +426,9 @@ void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
     state.step = DialogueStep::ExchangeRate;
-    AskExchangeRate(state);
+    if (AskExchangeRate(state.exchangeRate) == RateAnswer::Exit) {
+        ExitProgram();
+    }
     state.step = DialogueStep::Working;
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);

@@ -16,15 +16,9 @@ enum class OutputMode { Brief, Verbose };
 // included.
 enum class DialogueStep { Working, ExchangeRate, ConvertWhat, ConvertTo, Temperature, Query, WhatScreenShown };
 
-// Everything of the dialogue that lives longer than one call. There is one
-// such record; every operation is handed it. At program start every text is
-// empty, every number 0 and every flag false.
-struct DialogueState {
-    double exchangeRate = 0;
-    OutputMode outputMode = OutputMode::Brief;
-    bool repeatMark = false;
-    DialogueStep step = DialogueStep::Working;
-
+// The texts the reuse forms and commands offer again (', =, ANS, the empty
+// line) and the typed line they stand for; kept from cycle to cycle.
+struct ReuseTexts {
     std::string inputLine;
     std::string typedWhat;
     std::string previousWhat;
@@ -32,40 +26,71 @@ struct DialogueState {
     std::string offeredLine;
     std::string rawAnswerText;
     std::string absResultText;
-    std::string numberText;
     std::string sourceUnitText;
     std::string previousTo;
+};
 
-    double side = 0;
-    double quantityValue = 0;
-    DimensionVector accumulatedVector{};
-
-    // Word flags of the unit name normalization, shared with the parser,
-    // the wording and the result formatting.
+// Word flags of the unit name normalization, shared with the parser, the
+// wording and the result formatting; cleared with every CONVERT WHAT line.
+struct WordFlags {
     std::string unitToken;
     std::string pluralEnding;
-    std::int16_t wordFormFixed = 0;
     std::int16_t isCurrency = 0;
+};
 
-    // The unit specification parser's working values.
+// The unit specification parser's working values: the value converted, its
+// number text and the signs and term being read; cleared with every CONVERT
+// WHAT line.
+struct ParseValues {
+    double quantityValue = 0;
+    std::string numberText;
     double perSign = 1;
     double prefixProduct = 1;
     double power = 1;
     std::string powerText;
     std::string pluralMark;
+};
 
-    // The result unit wording.
+// The result unit wording's texts; cleared with every CONVERT WHAT line.
+struct WordingTexts {
     std::string prefixText;
     std::string unitWord;
     std::string whatWording;
     std::string toNumeratorWording;
+};
+
+// The form of the TO word, kept across the CONVERT WHAT line: cleared when
+// the TO prompt is shown and when the TO wording is finished.
+struct ToWordForm {
+    // A word form is fixed: the result's number changes it no more.
+    std::int16_t wordFormFixed = 0;
     std::string toPluralMark;
     // The TO numerator's table name ends in s, x or z: that word neither
     // gains nor loses an s. It guards that word only, unlike wordFormFixed.
     bool toNameKeepsFinalLetter = false;
+};
 
-    // The result formatting: the result line is marked as exact.
-    bool effectivelyExact = false;
+// Everything of the dialogue that lives longer than one call. There is one
+// such record; every operation is handed it, or the groups of it that it
+// uses. At program start every text is empty, every number 0 (the signs and
+// products 1) and every flag false.
+struct DialogueState {
+    double exchangeRate = 0;
+    OutputMode outputMode = OutputMode::Brief;
+    // The next cycle's header carries the repeat mark.
+    bool repeatMark = false;
+    DialogueStep step = DialogueStep::Working;
+
+    // The side being parsed (1 WHAT, -1 TO) and the dimension sums of the
+    // cycle, cleared when it starts.
+    double side = 0;
+    DimensionVector accumulatedVector{};
+
+    ReuseTexts reuse;
+    WordFlags words;
+    ParseValues parse;
+    WordingTexts wording;
+    ToWordForm toForm;
 };
 
 } // namespace kalvor

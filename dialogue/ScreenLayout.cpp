@@ -5,7 +5,7 @@
 #include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/StatusRow.h"
+#include "console/StatusRow.h"
 #include "format/RatePattern.h"
 
 namespace kalvor {
@@ -37,7 +37,7 @@ void WriteBanner(OutputMode mode)
 
 void WriteWhatFrame(DialogueState& state)
 {
-    state.inputLine.clear();
+    state.reuse.inputLine.clear();
     static const std::string frame = PaddedTo(Cp437FromUtf8("┌CONVERT WHAT? ┐"), kScreenColumns);
     ConsoleWriteLine(frame);
 }
@@ -57,7 +57,7 @@ void WriteVerbosePromptBlock(DialogueState& state)
     ConsoleWrite(FormatRatePattern(state.exchangeRate));
     ConsoleWriteLine(noteEnd);
     ConsoleWriteLine(state.repeatMark ? usageWithMark : usage);
-    state.inputLine.clear();
+    state.reuse.inputLine.clear();
     ConsoleWriteLine(frame);
     ConsoleWriteLine(input);
 }
@@ -152,18 +152,18 @@ void ShowReuseEcho(const std::string& line)
     ConsoleWriteLine(line);
 }
 
-void ShowPreviousWhat(const DialogueState& state)
+void ShowPreviousWhat(const ReuseTexts& reuse)
 {
     static const std::string hint =
         Cp437FromUtf8("...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
-    ShowOverTypedLine(state.previousWhat, true, hint);
+    ShowOverTypedLine(reuse.previousWhat, true, hint);
 }
 
-void ShowRawAnswer(const DialogueState& state)
+void ShowRawAnswer(const ReuseTexts& reuse)
 {
     static const std::string hint =
         Cp437FromUtf8("Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
-    ShowOverTypedLine(state.rawAnswerText, false, hint);
+    ShowOverTypedLine(reuse.rawAnswerText, false, hint);
 }
 
 void ShowConvertToPrompt(DialogueState& state)
@@ -176,10 +176,10 @@ void ShowConvertToPrompt(DialogueState& state)
     LocateRow(savedRow - 2);
     ConsoleWriteLine(kBlankRow);
     LocateRow(savedRow - 1);
-    ConsoleWriteLine(state.previousWhat);
-    state.wordFormFixed = 0;
-    state.toNameKeepsFinalLetter = false;
-    state.inputLine.clear();
+    ConsoleWriteLine(state.reuse.previousWhat);
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
+    state.reuse.inputLine.clear();
     if (state.outputMode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
     } else {
@@ -190,15 +190,24 @@ void ShowConvertToPrompt(DialogueState& state)
     }
 }
 
+void ClearTypedToRow()
+{
+    const int row = std::max(1, ConsoleRow() - 1);
+    ConsoleLocate(row, 1, true, kBlockCursor);
+    static const std::string blankRow(kScreenColumns, ' ');
+    ConsoleWrite(blankRow);
+    ConsoleLocate(row, 1);
+}
+
 void ShowBriefConvertToPrompt()
 {
     static const std::string prompt = PaddedTo(" CONVERT TO?", kScreenColumns);
     ConsoleWriteLine(prompt);
 }
 
-void ShowPreviousTo(const DialogueState& state)
+void ShowPreviousTo(const ReuseTexts& reuse)
 {
-    ShowOverTypedLine(state.previousTo, true,
+    ShowOverTypedLine(reuse.previousTo, true,
                       "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
 }
 

@@ -31,19 +31,23 @@ void ShowReuseEcho(const std::string& line);
 
 // The ' display of CONVERT WHAT: previousWhat over the typed apostrophe and
 // its hint.
-void ShowPreviousWhat(const DialogueState& state);
+void ShowPreviousWhat(const ReuseTexts& reuse);
 
 // The ANS display: the RAW answer over the typed command and its hint.
-void ShowRawAnswer(const DialogueState& state);
+void ShowRawAnswer(const ReuseTexts& reuse);
 
 // The CONVERT TO status row, previousWhat on the row above the prompt and
 // the prompt line of the output mode; clears repeatMark and wordFormFixed.
 void ShowConvertToPrompt(DialogueState& state);
 
+// Blanks the row where the TO line was typed, the row above the cursor, and
+// leaves the cursor in column 1 of it, where the result goes.
+void ClearTypedToRow();
+
 // The short " CONVERT TO?" line, written when the prompt is asked again.
 void ShowBriefConvertToPrompt();
 
 // The ' display of CONVERT TO: previousTo over the typed apostrophe and its hint.
-void ShowPreviousTo(const DialogueState& state);
+void ShowPreviousTo(const ReuseTexts& reuse);
 
 } // namespace kalvor

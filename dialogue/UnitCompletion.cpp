@@ -4,9 +4,9 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "help/HelpPages.h"
 #include "units/UnitLookup.h"
 #include "units/UnitParser.h"
@@ -22,11 +22,11 @@ namespace {
 bool Resolves(std::string_view word)
 {
     DialogueState state;
-    state.numberText = "1 ";
-    state.quantityValue = 1;
+    state.parse.numberText = "1 ";
+    state.parse.quantityValue = 1;
     state.side = -1;
-    state.inputLine = word;
-    std::erase(state.inputLine, '_'); // the dialogue takes them out of a typed line
+    state.reuse.inputLine = word;
+    std::erase(state.reuse.inputLine, '_'); // the dialogue takes them out of a typed line
     try {
         ParseUnitSpecification(state);
         return true;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/AsciiCase.h"
 #include "format/ArithmeticFault.h"
 #include "format/SignificantDigits.h"
 
@@ -41,11 +42,6 @@ bool IsSkipped(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // A text read one kept character at a time, the skipped ones passed over.
@@ -87,7 +83,7 @@ std::string Compacted(std::string_view text)
 
 int DigitValue(char c)
 {
-    const char u = Upper(c);
+    const char u = UpperLetter(c);
     if (IsDigit(u)) {
         return u - '0';
     }
@@ -129,7 +125,7 @@ double DecimalValue(const std::string& text)
     if (!seenDigit) {
         return 0;
     }
-    if (i < text.size() && (Upper(text[i]) == 'D' || Upper(text[i]) == 'E')) {
+    if (i < text.size() && (UpperLetter(text[i]) == 'D' || UpperLetter(text[i]) == 'E')) {
         std::string exponent;
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
@@ -212,7 +208,7 @@ GatheredDecimal GatherDecimal(KeptReader& reader)
     }
     reader.at = at;
     bool fits = digitCount <= kGatheredDigits;
-    if (seenDigit && (Upper(Peek(reader)) == 'D' || Upper(Peek(reader)) == 'E')) {
+    if (seenDigit && (UpperLetter(Peek(reader)) == 'D' || UpperLetter(Peek(reader)) == 'E')) {
         Advance(reader);
         scale += GatheredExponent(reader, fits);
     }
@@ -279,7 +275,7 @@ double NumericPrefixValue(std::string_view text)
     SkipSkipped(reader);
     if (Peek(reader) == '&') {
         Advance(reader);
-        const char radix = Upper(Peek(reader));
+        const char radix = UpperLetter(Peek(reader));
         if (radix == 'H' || radix == 'O') {
             Advance(reader);
             return RadixValue(reader, radix == 'H' ? 16 : 8);
@@ -305,7 +301,7 @@ std::size_t NumericPrefixLength(std::string_view text)
     SkipSkipped(reader);
     if (Peek(reader) == '&') {
         Advance(reader);
-        const char radix = Upper(Peek(reader));
+        const char radix = UpperLetter(Peek(reader));
         if (radix != 'H' && radix != 'O') {
             return 0;
         }
@@ -347,6 +343,21 @@ NumberChars NumberText(double value)
                             : WriteExponentForm(start + 1, digits, rounded.exponent);
     text.size = static_cast<std::size_t>(end - start);
     return text;
+}
+
+char* WriteGroupedWithCommas(std::string_view digits, char* out)
+{
+    if (digits.empty()) {
+        return out;
+    }
+    // The first group takes what is left over from groups of three.
+    std::size_t groupEnd = digits.size() - (digits.size() - 1) / 3 * 3;
+    out = std::copy_n(digits.begin(), groupEnd, out);
+    for (; groupEnd < digits.size(); groupEnd += 3) {
+        *out++ = ',';
+        out = std::copy_n(digits.begin() + static_cast<std::ptrdiff_t>(groupEnd), 3, out);
+    }
+    return out;
 }
 
 } // namespace kalvor

@@ -38,6 +38,17 @@ inline std::string_view TextOf(const NumberChars& text)
 // form or the D form (" 1.5D+20").
 NumberChars NumberText(double value);
 
+// The length of a text of digits with a comma before each group of three
+// counted from the right.
+inline std::size_t GroupedSize(std::size_t digitCount)
+{
+    return digitCount == 0 ? 0 : digitCount + (digitCount - 1) / 3;
+}
+
+// Writes the digits so grouped ("1234567" as "1,234,567") from out, and
+// returns the end: GroupedSize characters, with no allocation.
+char* WriteGroupedWithCommas(std::string_view digits, char* out);
+
 // Every conversion of a double to an integer: to the nearest, halves to even.
 // The caller checks the range it needs. Inline, for the dimension sums of
 // every unit word.

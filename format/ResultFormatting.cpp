@@ -31,6 +31,17 @@ struct ResultParts {
     bool exponentForm = false;
 };
 
+// The RESULT line worked out from the magnitude's text: its parts, the
+// magnitude as the repair leaves it (a fraction of zeros or nines rounds it
+// to an integer), and whether the line is marked exact.
+struct ResultLine {
+    ResultParts parts;
+    double magnitude = 0;
+    bool negative = false;
+    bool exact = false;
+    bool grouped = false;
+};
+
 // A copy of a piece of a number text, which always fits in the room.
 NumberChars CharsOf(std::string_view text)
 {
@@ -66,24 +77,25 @@ bool IsExponentForm(std::string_view s)
     return n > 4 && (s[n - 4] == 'D' || s[n - 4] == 'd' || s[n - 5] == 'D' || s[n - 5] == 'd');
 }
 
-// Cuts trailing runs of zeros and nines from the third decimal on, and marks
-// the fraction exact when nothing but such a run (or at most two decimals)
-// was there.
-void TrailingDigitScan(NumberChars& fraction, bool& exact)
+// Cuts trailing runs of zeros and nines from the third decimal on. True,
+// marking the fraction exact, when a run was cut or nothing but such a run
+// (or at most two decimals) was there.
+bool CutTrailingRuns(NumberChars& fraction)
 {
+    bool cut = false;
     std::size_t k = fraction.size;
     while (k >= 4) {
         const char digit = fraction.chars[k - 1];
         if (digit >= '1' && digit <= '8') {
-            return;
+            return cut;
         }
         if (fraction.chars[k - 2] == digit) {
             fraction.size = k - 1;
-            exact = true;
+            cut = true;
         }
         --k;
     }
-    exact = true;
+    return true;
 }
 
 // The fraction rounded to four decimals, as NumberText writes it.
@@ -95,34 +107,37 @@ NumberChars MoneyFraction(std::string_view fraction)
 }
 
 // Rules a to f for a fraction in fixed form.
-void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
+void RepairFraction(ResultLine& line, bool isCurrency)
 {
+    ResultParts& parts = line.parts;
     const std::string_view fraction = TextOf(parts.fractionText);
     const auto repairToInteger = [&](double integer) {
         parts.integerPartValue = integer;
-        magnitude = integer;
+        line.magnitude = integer;
         parts.integerPartSize = NumberText(integer).size;
         parts.fractionText.size = 0;
-        exact = true;
+        line.exact = true;
     };
     if (fraction.starts_with(".000000000000")) {
         // An integer part of 0 shows as "0.", as a slightly larger result would.
-        if (std::floor(magnitude) == 0) {
+        if (std::floor(line.magnitude) == 0) {
             repairToInteger(0);
             return;
         }
-        parts.integerPartValue = std::floor(magnitude);
+        parts.integerPartValue = std::floor(line.magnitude);
         parts.fractionText.size = 0;
-        exact = true;
+        line.exact = true;
     } else if (fraction.starts_with(".00000")) {
-        repairToInteger(std::floor(magnitude));
+        repairToInteger(std::floor(line.magnitude));
     } else if (fraction.starts_with(".999")) {
-        repairToInteger(std::floor(magnitude) + 1);
+        repairToInteger(std::floor(line.magnitude) + 1);
     } else if (fraction.starts_with(".5000") || fraction.starts_with(".4999")) {
         parts.fractionText = CharsOf(".5");
-        exact = true;
+        line.exact = true;
     } else {
-        TrailingDigitScan(parts.fractionText, exact);
+        if (CutTrailingRuns(parts.fractionText)) {
+            line.exact = true;
+        }
         if (isCurrency) {
             parts.fractionText = MoneyFraction(TextOf(parts.fractionText));
         }
@@ -131,8 +146,9 @@ void RepairFraction(ResultParts& parts, double& magnitude, bool isCurrency, bool
 }
 
 // Splits the text of the magnitude and repairs it; false in the integer case.
-bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, bool isCurrency, bool& exact)
+bool SplitAndRepair(std::string_view s, ResultLine& line, bool isCurrency)
 {
+    ResultParts& parts = line.parts;
     const auto foundAt = std::ranges::find_if(s, [](char c) { return IsExponentLetter(c) || c == '.'; });
     if (foundAt == s.end()) {
         return false;
@@ -152,18 +168,18 @@ bool SplitAndRepair(std::string_view s, ResultParts& parts, double& magnitude, b
     // The digits before the point: the fraction shown is neither 0 nor 1 and
     // lies within half its last unit of the magnitude's own fraction, so the
     // magnitude's integer part is the same.
-    parts.integerPartValue = std::floor(magnitude);
+    parts.integerPartValue = std::floor(line.magnitude);
     parts.fractionText = CharsOf(fraction);
-    RepairFraction(parts, magnitude, isCurrency, exact);
+    RepairFraction(line, isCurrency);
     return true;
 }
 
 // The number as the plain layout writes it, minus sign included, from the
 // integer part's digits.
-void AssignAnswerNumber(std::string& answer, const ResultParts& parts, std::string_view integerDigits, bool negative)
+void AssignAnswerNumber(std::string& answer, const ResultLine& line, std::string_view integerDigits)
 {
-    const std::string_view fraction = TextOf(parts.fractionText);
-    answer.assign(negative ? "-" : "");
+    const std::string_view fraction = TextOf(line.parts.fractionText);
+    answer.assign(line.negative ? "-" : "");
     answer += integerDigits;
     if (!fraction.starts_with('.')) {
         answer += '.';
@@ -184,22 +200,15 @@ std::size_t DigitPositions(std::size_t n)
 // their point.
 void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool negative)
 {
-    const std::size_t commas = (digits.size() - 1) / 3;
     const std::size_t field = DigitPositions(parts.integerPartSize) + 1;
-    const std::size_t groupedSize = digits.size() + commas;
+    const std::size_t groupedSize = GroupedSize(digits.size());
     // An integer part has at most 15 digits and its text 16 characters.
     NumberChars text;
     char* end = std::fill_n(text.chars, field > groupedSize ? field - groupedSize : 0, ' ');
     if (negative) {
         *end++ = '-';
     }
-    // The first group takes what is left over from groups of three.
-    std::size_t groupEnd = digits.size() - commas * 3;
-    end = std::copy_n(digits.begin(), groupEnd, end);
-    for (; groupEnd < digits.size(); groupEnd += 3) {
-        *end++ = ',';
-        end = std::copy_n(digits.begin() + static_cast<std::ptrdiff_t>(groupEnd), 3, end);
-    }
+    end = WriteGroupedWithCommas(digits, end);
     *end++ = '.';
     text.size = static_cast<std::size_t>(end - text.chars);
     ConsoleWrite(TextOf(text));
@@ -264,6 +273,86 @@ SingleText SingleTextOf(float value)
     return text;
 }
 
+// The RAW answer: the magnitude's text with the minus sign for its blank,
+// then the target.
+void AssignRawAnswer(std::string& raw, std::string_view magnitudeText, bool negative, const std::string& previousTo)
+{
+    raw.assign(negative ? "-" : "");
+    raw.append(magnitudeText.substr(1));
+    raw += ' ';
+    raw += previousTo;
+}
+
+ResultLine WorkOutResultLine(double result, std::string_view magnitudeText, bool isCurrency)
+{
+    // A negative result shows as a minus sign in front of what its magnitude
+    // shows; its own text is the magnitude's with the minus for the blank.
+    ResultLine line;
+    line.negative = result < 0;
+    line.magnitude = std::fabs(result);
+    line.exact = line.magnitude > 1e-16 && line.magnitude < 1e16 && magnitudeText.size() <= kShortText;
+    ResultParts& parts = line.parts;
+    const bool split = SplitAndRepair(magnitudeText, line, isCurrency);
+    const bool integerCase = !split || (parts.integerPartValue == 0 && parts.fractionText.size == 0);
+    if (isCurrency) {
+        line.exact = !parts.exponentForm;
+        if (integerCase) {
+            parts.integerPartValue = line.magnitude;
+        }
+        return line;
+    }
+    if (integerCase) {
+        parts.integerPartValue = line.magnitude;
+        parts.integerPartSize = NumberText(line.magnitude).size;
+        line.exact = true;
+    }
+    line.grouped = parts.integerPartSize >= 4;
+    return line;
+}
+
+// " RESULT: " and the number, grouped or as the answer number, then the target and the mark.
+void PrintResultLine(const ResultLine& line, std::string_view integerDigits, const std::string& answerNumber,
+                     const std::string& previousTo)
+{
+    ConsoleWrite(" RESULT: ");
+    if (line.grouped) {
+        PrintGroupedLayout(line.parts, integerDigits, line.negative);
+    } else {
+        ConsoleWrite(" ");
+        ConsoleWrite(answerNumber);
+    }
+    PrintStatus(previousTo, line.exact);
+}
+
+// "or:" and the RAW answer in single precision.
+void PrintSingleLine(const std::string& rawAnswerText, const std::string& previousTo)
+{
+    const float single = SinglePrecision(NumericPrefixValue(rawAnswerText));
+    ConsoleWrite("     or:  ");
+    const SingleText singleText = SingleTextOf(single);
+    ConsoleWrite(TextOf(singleText));
+    ConsoleWrite(previousTo);
+    ConsoleWriteLine(",  (Single Precision);");
+}
+
+void PrintRawLine(const std::string& rawAnswerText)
+{
+    ConsoleWrite("      x:  ");
+    ConsoleWrite(rawAnswerText);
+    ConsoleWriteLine(",  (RAW answer!).");
+}
+
+// In verbose mode: the target once more when it is the source unit, else a blank line.
+void PrintVerboseLine(const std::string& previousTo, const std::string& sourceUnitText)
+{
+    if (previousTo == sourceUnitText) {
+        ConsoleWrite(previousTo);
+        ConsoleWriteLine(".");
+    } else {
+        ConsoleWriteLine(" ");
+    }
+}
+
 } // namespace
 
 NumberChars GroupFractionDigits(std::string_view fractionText, std::string_view exponentText)
@@ -299,76 +388,30 @@ std::string ScientificSingleText(float value)
 
 void FormatResult(DialogueState& state)
 {
-    ConsoleWriteLine(state.previousTo);
-    const double result = state.quantityValue;
-    // A negative result shows as a minus sign in front of what its magnitude
-    // shows; its own text is the magnitude's with the minus for the blank.
-    const bool negative = result < 0;
-    double magnitude = std::fabs(result);
-    const NumberChars magnitudeChars = NumberText(magnitude);
+    ConsoleWriteLine(state.reuse.previousTo);
+    const double result = state.parse.quantityValue;
+    const NumberChars magnitudeChars = NumberText(std::fabs(result));
     const std::string_view magnitudeText = TextOf(magnitudeChars);
-    state.rawAnswerText.assign(negative ? "-" : "");
-    state.rawAnswerText.append(magnitudeText.substr(1));
-    state.rawAnswerText += ' ';
-    state.rawAnswerText += state.previousTo;
-    ConsoleWrite(" RESULT: ");
+    AssignRawAnswer(state.reuse.rawAnswerText, magnitudeText, result < 0, state.reuse.previousTo);
 
-    bool exact = magnitude > 1e-16 && magnitude < 1e16 && magnitudeText.size() <= kShortText;
-
-    ResultParts parts;
-    const bool split = SplitAndRepair(magnitudeText, parts, magnitude, state.isCurrency != 0, exact);
-    const bool integerCase = !split || (parts.integerPartValue == 0 && parts.fractionText.size == 0);
-    bool grouped = false;
-    if (state.isCurrency != 0) {
-        exact = !parts.exponentForm;
-        if (integerCase) {
-            parts.integerPartValue = magnitude;
-        }
-    } else {
-        if (integerCase) {
-            parts.integerPartValue = magnitude;
-            parts.integerPartSize = NumberText(magnitude).size;
-            exact = true;
-        }
-        grouped = parts.integerPartSize >= 4;
-    }
-    state.quantityValue = negative ? -magnitude : magnitude;
-
-    const NumberChars integerText = NumberText(parts.integerPartValue);
+    const ResultLine line = WorkOutResultLine(result, magnitudeText, state.words.isCurrency != 0);
+    state.parse.quantityValue = line.negative ? -line.magnitude : line.magnitude;
+    const NumberChars integerText = NumberText(line.parts.integerPartValue);
     const std::string_view integerDigits = WithoutOuterBlanks(TextOf(integerText));
     // The answer number begins absResultText, which then loses its blanks.
-    AssignAnswerNumber(state.absResultText, parts, integerDigits, negative);
-    if (grouped) {
-        PrintGroupedLayout(parts, integerDigits, negative);
-    } else {
-        ConsoleWrite(" ");
-        ConsoleWrite(state.absResultText);
-    }
-    std::erase(state.absResultText, ' ');
-    state.absResultText += ' ';
-    state.absResultText += state.previousTo;
-    PrintStatus(state.previousTo, exact);
-    state.effectivelyExact = false;
+    AssignAnswerNumber(state.reuse.absResultText, line, integerDigits);
+    PrintResultLine(line, integerDigits, state.reuse.absResultText, state.reuse.previousTo);
+    std::erase(state.reuse.absResultText, ' ');
+    state.reuse.absResultText += ' ';
+    state.reuse.absResultText += state.reuse.previousTo;
 
-    const float single = SinglePrecision(NumericPrefixValue(state.rawAnswerText));
-    ConsoleWrite("     or:  ");
-    const SingleText singleText = SingleTextOf(single);
-    ConsoleWrite(TextOf(singleText));
-    ConsoleWrite(state.previousTo);
-    ConsoleWriteLine(",  (Single Precision);");
-    ConsoleWrite("      x:  ");
-    ConsoleWrite(state.rawAnswerText);
-    ConsoleWriteLine(",  (RAW answer!).");
+    PrintSingleLine(state.reuse.rawAnswerText, state.reuse.previousTo);
+    PrintRawLine(state.reuse.rawAnswerText);
     if (state.outputMode == OutputMode::Verbose) {
-        if (state.previousTo == state.sourceUnitText) {
-            ConsoleWrite(state.previousTo);
-            ConsoleWriteLine(".");
-        } else {
-            ConsoleWriteLine(" ");
-        }
+        PrintVerboseLine(state.reuse.previousTo, state.reuse.sourceUnitText);
     }
     state.repeatMark = true;
-    state.lastConvertedWhat = state.previousWhat;
+    state.reuse.lastConvertedWhat = state.reuse.previousWhat;
 }
 
 } // namespace kalvor

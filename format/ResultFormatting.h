@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-// Prints the RESULT block for the converted value in state.quantityValue at
+// Prints the RESULT block for the converted value in state.parse.quantityValue at
 // the cursor (column 1 of the row where the target was typed), sets the reuse
 // texts, repeatMark and lastConvertedWhat. The cycle ends after it.
 void FormatResult(DialogueState& state);

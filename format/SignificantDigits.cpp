@@ -201,23 +201,30 @@ SignificantDigits ExpansionFor(double magnitude, int count)
     return SplitExponentForm(exact, exact + length);
 }
 
+// Adds one in the last place of the digits, carrying; true when the carry
+// ran out past the first digit (every digit was 9 and is now 0).
+bool AddOneInLastPlace(std::string& digits)
+{
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') {
+        digits[--i] = '0';
+    }
+    if (i == 0) {
+        return true;
+    }
+    ++digits[i - 1];
+    return false;
+}
+
 // Rounds the digits at the given count, half away from zero when roundUp;
 // a carry out of the first digit moves the exponent.
 void RoundAt(SignificantDigits& expansion, int count, bool roundUp)
 {
     expansion.digits.resize(static_cast<std::size_t>(count), '0');
-    if (roundUp) {
-        int i = count - 1;
-        while (i >= 0 && expansion.digits[i] == '9') {
-            expansion.digits[i--] = '0';
-        }
-        if (i >= 0) {
-            ++expansion.digits[i];
-        } else {
-            expansion.digits.insert(expansion.digits.begin(), '1');
-            expansion.digits.pop_back();
-            ++expansion.exponent;
-        }
+    if (roundUp && AddOneInLastPlace(expansion.digits)) {
+        expansion.digits.insert(expansion.digits.begin(), '1');
+        expansion.digits.pop_back();
+        ++expansion.exponent;
     }
 }
 
@@ -287,16 +294,8 @@ std::string ExpandedFixedDigits(double magnitude, int decimals)
     const bool roundUp = expansion[point + decimals + 1] >= '5';
     std::string digits(expansion.substr(0, point));
     digits += expansion.substr(point + 1, decimals);
-    if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') {
-            digits[--i] = '0';
-        }
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[i - 1];
-        }
+    if (roundUp && AddOneInLastPlace(digits)) {
+        digits.insert(digits.begin(), '1');
     }
     return digits;
 }

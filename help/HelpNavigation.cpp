@@ -6,8 +6,8 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/TitleScreens.h"
 #include "help/HelpPages.h"
+#include "help/TitleScreens.h"
 
 namespace kalvor {
 
@@ -43,14 +43,14 @@ constexpr std::array<ChainPrompt, kHelpChainPages> kChainPrompts = {{
 
 // Draws a chain page and gives the page whose prompt line follows it, or 0
 // when the user left help inside the catalog.
-int DrawChainPage(DialogueState& state, int page)
+int DrawChainPage(bool& repeatMark, int page)
 {
     switch (page) {
     case 1:
         ShowDescriptionPage();
         return 1;
     case 2:
-        return ShowUnitCatalog(state) ? 4 : 0;
+        return ShowUnitCatalog(repeatMark) ? 4 : 0;
     case 5:
     case 6:
     case 7:
@@ -73,12 +73,12 @@ int DrawChainPage(DialogueState& state, int page)
 
 } // namespace
 
-void ShowHelp(DialogueState& state, int subject)
+void ShowHelp(bool& repeatMark, int subject)
 {
     int page = kSubjectFirstPage.at(static_cast<std::size_t>(subject - 1));
     for (;;) {
-        const int shown = DrawChainPage(state, page);
-        if (shown == 0 || !HelpPause(state, shown)) {
+        const int shown = DrawChainPage(repeatMark, page);
+        if (shown == 0 || !HelpPause(repeatMark, shown)) {
             return;
         }
         page = shown % kHelpChainPages + 1;
@@ -90,7 +90,7 @@ std::string HelpKeyWait()
     return ConsoleWaitKey();
 }
 
-bool HelpPause(DialogueState& state, int page)
+bool HelpPause(bool& repeatMark, int page)
 {
     const ChainPrompt& prompt = kChainPrompts.at(static_cast<std::size_t>(page - 1));
     if (prompt.emptyLineFirst) {
@@ -100,14 +100,14 @@ bool HelpPause(DialogueState& state, int page)
     if (HelpKeyWait() == kKeyEnter) {
         return true;
     }
-    LeaveHelp(state, page);
+    LeaveHelp(repeatMark, page);
     return false;
 }
 
-void LeaveHelp(DialogueState& state, int page)
+void LeaveHelp(bool& repeatMark, int page)
 {
     static const std::string kRowBlanks(75, ' ');
-    state.repeatMark = true;
+    repeatMark = true;
     const int row = ConsoleRow();
     // The column is kept throughout: the next header's banner does not fit
     // behind the prompt line and so starts on the row below the cursor.

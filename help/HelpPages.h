@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/DialogueState.h"
-
 namespace kalvor {
 
 // The help pages. Each clears the scrolling area and draws from row 1 in
@@ -18,7 +16,7 @@ void ShowDescriptionPage();
 // The three pages of the units catalog, generated from the unit table. Pauses
 // at the breaks before Hand and Scruple; gives false when the user left help
 // at one of them, true when the listing ran to its end.
-bool ShowUnitCatalog(DialogueState& state);
+bool ShowUnitCatalog(bool& repeatMark);
 
 // The abbreviated and alternative spellings, page 1 to kPseudoUnitsPages.
 inline constexpr int kPseudoUnitsPages = 3;

@@ -47,7 +47,7 @@ void PrintCatalogEntry(std::string_view lead, std::string_view tail, std::string
     ConsoleWrite(tail);
 }
 
-bool ShowUnitCatalog(DialogueState& state)
+bool ShowUnitCatalog(bool& repeatMark)
 {
     static const std::string kHousehold =
         Cp437FromUtf8("{Cup≡CanCup▌UsCup▌UkCup} HAVE ALL BEEN CODED FOR HOUSEHOLD USAGES");
@@ -62,7 +62,7 @@ bool ShowUnitCatalog(DialogueState& state)
             ConsoleWriteLine();
             ConsoleWriteLine(kHousehold);
             ConsoleWriteLine();
-            if (!HelpPause(state, 2)) {
+            if (!HelpPause(repeatMark, 2)) {
                 return false;
             }
             ConsoleClear();
@@ -73,7 +73,7 @@ bool ShowUnitCatalog(DialogueState& state)
             for (int blank = 0; blank < 5; ++blank) {
                 ConsoleWriteLine();
             }
-            if (!HelpPause(state, 3)) {
+            if (!HelpPause(repeatMark, 3)) {
                 return false;
             }
             ConsoleClear();

@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "console/Console.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -76,58 +75,100 @@ bool EndsInSibilant(std::string_view name)
     return EndsIgnoringCase(name, "S") || EndsIgnoringCase(name, "X") || EndsIgnoringCase(name, "Z");
 }
 
+// The word forms of the table names, tried in order; the first rule whose
+// name and condition hold decides. Ft, In and Century have a rule for each
+// condition.
+enum class NameMatch { Whole, Ending };
+enum class WhenWorded { Always, MarkS, EndingS, NoEndingNoMark, EndingOrMarkS, NumberAboveOne };
+// The word as named, a written form, or the name with its Ft ending as Feet.
+enum class WordWriting { AsNamed, Written, FtAsFeet };
+// What the rule does to wordFormFixed and to the plural ending and mark.
+enum class FormFix { Leave, Fix, Unfix };
+enum class PluralClear { Nothing, Ending, EndingAndMark };
+
+struct WordFormRule {
+    std::string_view name;
+    NameMatch match;
+    WhenWorded when;
+    WordWriting writing;
+    std::string_view written;
+    FormFix fix;
+    PluralClear clear;
+};
+
+// clang-format off
+constexpr WordFormRule kWordFormRules[] = {
+    {"Ft",       NameMatch::Whole,  WhenWorded::MarkS,          WordWriting::Written,  "Feet",      FormFix::Fix,   PluralClear::EndingAndMark},
+    {"BoardFt",  NameMatch::Whole,  WhenWorded::MarkS,          WordWriting::FtAsFeet, "",          FormFix::Fix,   PluralClear::EndingAndMark},
+    {"CubicFt",  NameMatch::Whole,  WhenWorded::MarkS,          WordWriting::FtAsFeet, "",          FormFix::Fix,   PluralClear::EndingAndMark},
+    {"SquareFt", NameMatch::Whole,  WhenWorded::MarkS,          WordWriting::FtAsFeet, "",          FormFix::Fix,   PluralClear::EndingAndMark},
+    {"Ft",       NameMatch::Whole,  WhenWorded::Always,         WordWriting::Written,  "Foot",      FormFix::Leave, PluralClear::Nothing},
+    {"In",       NameMatch::Whole,  WhenWorded::NoEndingNoMark, WordWriting::Written,  "Inch",      FormFix::Fix,   PluralClear::Nothing},
+    {"In",       NameMatch::Whole,  WhenWorded::EndingOrMarkS,  WordWriting::Written,  "Inches",    FormFix::Fix,   PluralClear::EndingAndMark},
+    {"MASS",     NameMatch::Ending, WhenWorded::Always,         WordWriting::AsNamed,  "",          FormFix::Fix,   PluralClear::EndingAndMark},
+    {"Lux",      NameMatch::Whole,  WhenWorded::Always,         WordWriting::Written,  "Lux",       FormFix::Fix,   PluralClear::Ending},
+    {"Hertz",    NameMatch::Whole,  WhenWorded::EndingS,        WordWriting::Written,  "Hertz",     FormFix::Fix,   PluralClear::Ending},
+    // Centuries is plural already: no second s from the number either.
+    {"Century",  NameMatch::Whole,  WhenWorded::EndingS,        WordWriting::Written,  "Centuries", FormFix::Fix,   PluralClear::EndingAndMark},
+    {"Century",  NameMatch::Whole,  WhenWorded::NumberAboveOne, WordWriting::Written,  "Centuries", FormFix::Unfix, PluralClear::EndingAndMark},
+    {"Siemens",  NameMatch::Whole,  WhenWorded::EndingS,        WordWriting::Written,  "Siemens",   FormFix::Fix,   PluralClear::Ending},
+};
+// clang-format on
+
+bool RuleApplies(const WordFormRule& rule, std::string_view name, const WordFlags& words, const ParseValues& parse,
+                 double number)
+{
+    const bool named = rule.match == NameMatch::Whole ? SameIgnoringCase(name, rule.name)
+                                                      : EndsIgnoringCase(name, rule.name);
+    if (!named) {
+        return false;
+    }
+    switch (rule.when) {
+    case WhenWorded::Always:
+        return true;
+    case WhenWorded::MarkS:
+        return parse.pluralMark == "s";
+    case WhenWorded::EndingS:
+        return words.pluralEnding == "s";
+    case WhenWorded::NoEndingNoMark:
+        return words.pluralEnding.empty() && parse.pluralMark.empty();
+    case WhenWorded::EndingOrMarkS:
+        return words.pluralEnding == "s" || parse.pluralMark == "s";
+    case WhenWorded::NumberAboveOne:
+        return number > 1;
+    }
+    return false;
+}
+
 // The unit word of the table name as worded: the name itself, a written form
 // or, for the Feet forms, unitWord as built here.
 std::string_view ChooseWordForm(DialogueState& state, std::string_view name, double number)
 {
+    const auto rule = std::ranges::find_if(
+        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, state.words, state.parse, number); });
+    if (rule == std::end(kWordFormRules)) {
+        return name;
+    }
     std::string_view word = name;
-    const auto fix = [&](std::string_view written) {
-        word = written;
-        state.wordFormFixed = 1;
-    };
-    if (SameIgnoringCase(word, "Ft") && state.pluralMark == "s") {
-        fix("Feet");
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
-    } else if ((SameIgnoringCase(word, "BoardFt") || SameIgnoringCase(word, "CubicFt")
-                || SameIgnoringCase(word, "SquareFt")) && state.pluralMark == "s") {
-        state.unitWord.assign(word.substr(0, word.size() - 2)).append("Feet");
-        fix(state.unitWord);
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
-    } else if (SameIgnoringCase(word, "Ft")) {
-        word = "Foot";
-    } else if (SameIgnoringCase(word, "In")) {
-        if (state.pluralEnding.empty() && state.pluralMark.empty()) {
-            fix("Inch");
-        } else if (state.pluralEnding == "s" || state.pluralMark == "s") {
-            fix("Inches");
-            state.pluralMark.clear();
-            state.pluralEnding.clear();
-        }
-    } else if (EndsIgnoringCase(word, "MASS")) {
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
-        state.wordFormFixed = 1;
-    } else if (SameIgnoringCase(word, "Lux")) {
-        fix("Lux");
-        state.pluralEnding.clear();
-    } else if (SameIgnoringCase(word, "Hertz") && state.pluralEnding == "s") {
-        fix("Hertz");
-        state.pluralEnding.clear();
-    } else if (SameIgnoringCase(word, "Century") && state.pluralEnding == "s") {
-        // Centuries is plural already: no second s from the number either.
-        fix("Centuries");
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
-    } else if (SameIgnoringCase(word, "Century") && number > 1) {
-        word = "Centuries";
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
-        state.wordFormFixed = 0;
-    } else if (SameIgnoringCase(word, "Siemens") && state.pluralEnding == "s") {
-        fix("Siemens");
-        state.pluralEnding.clear();
+    switch (rule->writing) {
+    case WordWriting::AsNamed:
+        break;
+    case WordWriting::Written:
+        word = rule->written;
+        break;
+    case WordWriting::FtAsFeet:
+        state.wording.unitWord.assign(name.substr(0, name.size() - 2)).append("Feet");
+        word = state.wording.unitWord;
+        break;
+    }
+    if (rule->fix != FormFix::Leave) {
+        state.toForm.wordFormFixed = rule->fix == FormFix::Fix ? 1 : 0;
+    }
+    if (rule->clear == PluralClear::EndingAndMark) {
+        state.parse.pluralMark.clear();
+    }
+    if (rule->clear != PluralClear::Nothing) {
+        state.words.pluralEnding.clear();
     }
     return word;
 }
@@ -135,7 +176,125 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
 // The specifier as worded: prefix, unit word, the given ending and the power term.
 void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view word, std::string_view ending)
 {
-    text.append(state.prefixText).append(word).append(ending).append(state.powerText);
+    text.append(state.wording.prefixText).append(word).append(ending).append(state.parse.powerText);
+}
+
+// The TO plural mark follows the value after a factor: a value above 1 in
+// single precision marks the plural, and Century and Inch take their plural
+// forms whole; otherwise the mark goes and IN is the one Inch.
+void MarkToPluralByValue(std::string& to, ToWordForm& form, ParseValues& parse)
+{
+    const double v = parse.quantityValue;
+    if (!SingleAboveOne(v)) {
+        form.toPluralMark.clear();
+        if ((!(v > 1) || form.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
+            to = "Inch";
+        }
+        return;
+    }
+    form.toPluralMark = "s";
+    if (BeginsIgnoringCase(to, "CENTURY")) {
+        to.replace(0, 7, "Centuries");
+        form.toPluralMark.clear();
+        parse.pluralMark.clear();
+        form.wordFormFixed = 1;
+    }
+    if (SameIgnoringCase(to, "INCH") || SameIgnoringCase(to, "IN")) {
+        to = "Inches";
+        form.toPluralMark.clear();
+        form.wordFormFixed = 1;
+    }
+}
+
+// The whole text as one of the forms; true when it was one.
+bool WriteAsForm(std::string& to, std::span<const WordingForm> forms)
+{
+    for (const WordingForm& f : forms) {
+        if (SameIgnoringCase(to, f.typed)) {
+            to = f.written;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The plural forms above 1: a leading Foot word as Feet, the whole-text
+// forms, and IN or INS as Inches; true when one was written.
+bool WritePluralForm(std::string& to, const std::string& toPluralMark)
+{
+    if (BeginsIgnoringCase(to, "FOOT") && IsWordEnd(to, 4)) {
+        to.replace(0, 4, "Feet");
+        return true;
+    }
+    if (WriteAsForm(to, kPluralForms)) {
+        return true;
+    }
+    if ((SameIgnoringCase(to, "IN") && toPluralMark == "s") || SameIgnoringCase(to, "INS")) {
+        to = "Inches";
+        return true;
+    }
+    return false;
+}
+
+// The Feet, Foot and Inches forms by the value; a form written fixes the
+// word and takes the place of the plural mark.
+void FormToWordingByValue(std::string& to, ToWordForm& form, double value)
+{
+    const bool formed = value > 1 ? WritePluralForm(to, form.toPluralMark) : WriteAsForm(to, kSingularForms);
+    if (formed) {
+        form.toPluralMark.clear();
+        form.wordFormFixed = 1;
+    }
+}
+
+// The TO wording's plural by the result, at the first word end from the
+// third character on that a rule decides: an s taken away below 1 (Centuries
+// back to Century), the plural mark added above. Only a unit word takes the
+// plural: "PER" alone or " PER Minute" has none.
+void PluralizeToByResult(std::string& to, ToWordForm& form, const WordingTexts& wording, double value)
+{
+    if (wording.toNumeratorWording.empty()) {
+        return;
+    }
+    // A name's own final s, x or z fixes its form like any fixed word form.
+    const bool formFixed = form.wordFormFixed == 1 || form.toNameKeepsFinalLetter;
+    const bool plural = value > 1;
+    // Up to the end of the text, which counts as a word end.
+    for (std::size_t i = 2; i <= to.size(); ++i) {
+        if (!IsWordEnd(to, i)) {
+            continue;
+        }
+        const bool afterS = to[i - 1] == 's';
+        if (!afterS && plural && formFixed) {
+            continue; // no rule decides at this word end
+        }
+        if (afterS && !plural && !formFixed) {
+            if (EndsIgnoringCase(std::string_view(to).substr(0, i), "CENTURIES")) {
+                to.replace(i - 3, 3, "y");
+            } else {
+                to.erase(i - 1, 1);
+            }
+        } else if (!afterS && !formFixed) {
+            to.insert(i, form.toPluralMark);
+        }
+        form.toPluralMark.clear();
+        return;
+    }
+}
+
+// A leading Hertz, Lux, OtherCurrency or Siemens word in its canonical spelling.
+void WriteLeadingNameCanonically(std::string& to)
+{
+    for (const WordingForm& leading : kLeadingNames) {
+        if (BeginsIgnoringCase(to, leading.typed)) {
+            std::size_t end = leading.typed.size();
+            while (!IsWordEnd(to, end)) {
+                ++end;
+            }
+            to.replace(0, end, leading.written);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -154,154 +313,60 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 {
     const std::string& name = Tables().units[static_cast<std::size_t>(row)].name;
     if (!(typedNumber > 1)) {
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
+        state.parse.pluralMark.clear();
+        state.words.pluralEnding.clear();
     }
     const std::string_view word = ChooseWordForm(state, name, typedNumber);
     const bool ownFinalLetter = EndsInSibilant(name);
     if (ownFinalLetter) {
         // Its final letter is its own: no plural s, and none to take away.
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
+        state.parse.pluralMark.clear();
+        state.words.pluralEnding.clear();
     }
-    if (!state.pluralEnding.empty()) {
-        state.pluralMark = state.pluralEnding;
+    if (!state.words.pluralEnding.empty()) {
+        state.parse.pluralMark = state.words.pluralEnding;
     }
 
     if (state.side > 0) {
-        if (state.perSign > 0) {
-            state.whatWording.clear();
-            AppendSpecifier(state.whatWording, state, word, state.pluralMark);
-            state.sourceUnitText = state.whatWording;
+        if (state.parse.perSign > 0) {
+            state.wording.whatWording.clear();
+            AppendSpecifier(state.wording.whatWording, state, word, state.parse.pluralMark);
+            state.reuse.sourceUnitText = state.wording.whatWording;
         } else {
-            state.sourceUnitText.assign(state.whatWording).append(" PER ");
-            AppendSpecifier(state.sourceUnitText, state, word, "");
+            state.reuse.sourceUnitText.assign(state.wording.whatWording).append(" PER ");
+            AppendSpecifier(state.reuse.sourceUnitText, state, word, "");
         }
-        state.previousWhat.assign(state.numberText).append(state.sourceUnitText);
-    } else if (state.perSign > 0) {
-        state.previousTo.clear();
-        AppendSpecifier(state.previousTo, state, word, state.pluralEnding);
-        state.toNumeratorWording = state.previousTo;
+        state.reuse.previousWhat.assign(state.parse.numberText).append(state.reuse.sourceUnitText);
+    } else if (state.parse.perSign > 0) {
+        state.reuse.previousTo.clear();
+        AppendSpecifier(state.reuse.previousTo, state, word, state.words.pluralEnding);
+        state.wording.toNumeratorWording = state.reuse.previousTo;
         // Each numerator replaces the wording, and with it the word that an
         // own final letter guards.
-        state.toNameKeepsFinalLetter = ownFinalLetter;
+        state.toForm.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
-        state.previousTo.assign(state.toNumeratorWording).append(" PER ");
-        AppendSpecifier(state.previousTo, state, word, "");
+        state.reuse.previousTo.assign(state.wording.toNumeratorWording).append(" PER ");
+        AppendSpecifier(state.reuse.previousTo, state, word, "");
     }
 
-    state.prefixText.clear();
-    state.unitWord.clear();
-    state.powerText.clear();
-    state.pluralEnding.clear();
+    state.wording.prefixText.clear();
+    state.wording.unitWord.clear();
+    state.parse.powerText.clear();
+    state.words.pluralEnding.clear();
 }
 
-void AdjustToWording(DialogueState& state)
+void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse)
 {
-    const double v = state.quantityValue;
-    std::string& to = state.previousTo;
-    if (SingleAboveOne(v)) {
-        state.toPluralMark = "s";
-        if (BeginsIgnoringCase(to, "CENTURY")) {
-            to.replace(0, 7, "Centuries");
-            state.toPluralMark.clear();
-            state.pluralMark.clear();
-            state.wordFormFixed = 1;
-        }
-        if (SameIgnoringCase(to, "INCH") || SameIgnoringCase(to, "IN")) {
-            to = "Inches";
-            state.toPluralMark.clear();
-            state.wordFormFixed = 1;
-        }
-    } else {
-        state.toPluralMark.clear();
-        if ((!(v > 1) || state.wordFormFixed == 1) && SameIgnoringCase(to, "IN")) {
-            to = "Inch";
-        }
-    }
-
-    bool formed = false;
-    const auto form = [&](std::span<const WordingForm> forms) {
-        for (const WordingForm& f : forms) {
-            if (SameIgnoringCase(to, f.typed)) {
-                to = f.written;
-                formed = true;
-                return;
-            }
-        }
-    };
-    if (v > 1) {
-        if (BeginsIgnoringCase(to, "FOOT") && IsWordEnd(to, 4)) {
-            to.replace(0, 4, "Feet");
-            formed = true;
-        } else {
-            form(kPluralForms);
-            if (!formed && ((SameIgnoringCase(to, "IN") && state.toPluralMark == "s") || SameIgnoringCase(to, "INS"))) {
-                to = "Inches";
-                formed = true;
-            }
-        }
-    } else {
-        form(kSingularForms);
-    }
-    if (formed) {
-        state.toPluralMark.clear();
-        state.wordFormFixed = 1;
-    }
+    MarkToPluralByValue(previousTo, form, parse);
+    FormToWordingByValue(previousTo, form, parse.quantityValue);
 }
 
-void FinishToWording(DialogueState& state)
+void FinishToWording(std::string& previousTo, ToWordForm& form, const WordingTexts& wording, double value)
 {
-    const double v = state.quantityValue;
-    std::string& to = state.previousTo;
-    // Only a unit word takes the plural: "PER" alone or " PER Minute" has none.
-    if (!state.toNumeratorWording.empty()) {
-        // A name's own final s, x or z fixes its form like any fixed word form.
-        const bool formFixed = state.wordFormFixed == 1 || state.toNameKeepsFinalLetter;
-        // From the third character up to the end of the text, which counts as a word end.
-        for (std::size_t i = 2; i <= to.size(); ++i) {
-            if (!IsWordEnd(to, i)) {
-                continue;
-            }
-            const bool afterS = to[i - 1] == 's';
-            const bool plural = v > 1;
-            if (!afterS && plural && formFixed) {
-                continue; // no rule decides at this word end
-            }
-            if (afterS && !plural && !formFixed) {
-                // Centuries, worded by the number, goes back to Century as a whole.
-                if (EndsIgnoringCase(std::string_view(to).substr(0, i), "CENTURIES")) {
-                    to.replace(i - 3, 3, "y");
-                } else {
-                    to.erase(i - 1, 1);
-                }
-            } else if (!afterS && !formFixed) {
-                to.insert(i, state.toPluralMark);
-            }
-            state.toPluralMark.clear();
-            break;
-        }
-    }
-    state.wordFormFixed = 0;
-    state.toNameKeepsFinalLetter = false;
-
-    // The TO line was typed on the row above the cursor; the result goes there.
-    const int row = std::max(1, ConsoleRow() - 1);
-    ConsoleLocate(row, 1, true, kBlockCursor);
-    static const std::string blankRow(kScreenColumns, ' ');
-    ConsoleWrite(blankRow);
-    ConsoleLocate(row, 1);
-
-    for (const WordingForm& leading : kLeadingNames) {
-        if (BeginsIgnoringCase(to, leading.typed)) {
-            std::size_t end = leading.typed.size();
-            while (!IsWordEnd(to, end)) {
-                ++end;
-            }
-            to.replace(0, end, leading.written);
-            break;
-        }
-    }
+    PluralizeToByResult(previousTo, form, wording, value);
+    form.wordFormFixed = 0;
+    form.toNameKeepsFinalLetter = false;
+    WriteLeadingNameCanonically(previousTo);
 }
 
 } // namespace kalvor

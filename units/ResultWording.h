@@ -15,11 +15,12 @@ void ExpandPrefixName(std::string& prefixText);
 // is the number at the start of numberText.
 void WordUnitSpecifier(DialogueState& state, int row, double typedNumber);
 
-// Corrects the TO wording by the working value after a specifier's factor.
-void AdjustToWording(DialogueState& state);
+// Corrects the TO wording (previousTo) by the working value after a
+// specifier's factor.
+void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse);
 
-// Gives the TO wording its final plural by the result, blanks the row where
-// the TO line was typed and leaves the cursor in column 1 of that row.
-void FinishToWording(DialogueState& state);
+// Gives the TO wording its final plural by the result and its leading name
+// the canonical spelling; the word flags start afresh.
+void FinishToWording(std::string& previousTo, ToWordForm& form, const WordingTexts& wording, double value);
 
 } // namespace kalvor

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "console/Console.h"
-#include "convert/ConversionCore.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "units/ResultWording.h"
+#include "units/UnitArithmetic.h"
 #include "units/UnitLookup.h"
 #include "units/UnitNormalization.h"
 #include "units/UnitRuleIndex.h"
@@ -35,13 +35,6 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
     return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return SameIgnoringCase(word, w); });
 }
 
-// Raises EndCycle after a message; the cycle starts again with its header.
-[[noreturn]] void EndCycleAfterMessage(DialogueState& state)
-{
-    state.repeatMark = true;
-    throw EndCycle();
-}
-
 // Splits off the power term ("^2") and reads the power; 0, empty or not a
 // number is refused.
 void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
@@ -50,9 +43,9 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
     if (caret == std::string::npos) {
         return;
     }
-    state.powerText.assign(word, caret);
-    state.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
-    if (state.power == 0) {
+    state.parse.powerText.assign(word, caret);
+    state.parse.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
+    if (state.parse.power == 0) {
         const std::string message = "Power error in term `" + word + "'";
         // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
         ConsoleWrite(message);
@@ -61,8 +54,7 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
         if (wordTrace != nullptr) {
             wordTrace->message = message;
         }
-        state.effectivelyExact = false;
-        EndCycleAfterMessage(state);
+        EndCycleWithMark(state.repeatMark);
     }
     word.erase(caret);
 }
@@ -71,10 +63,10 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
 void MarkPlural(DialogueState& state, double typedNumber)
 {
     if (typedNumber > 1) {
-        state.pluralMark = "s";
+        state.parse.pluralMark = "s";
     } else {
-        state.pluralMark.clear();
-        state.pluralEnding.clear();
+        state.parse.pluralMark.clear();
+        state.words.pluralEnding.clear();
     }
 }
 
@@ -88,14 +80,14 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
         return; // every plural ending ends in S
     }
     if (EndsIgnoringCase(word, "AUSSES")) {
-        state.pluralEnding = "es";
+        state.words.pluralEnding = "es";
         word.resize(word.size() - 2);
         return;
     }
     const bool keepsS = word.size() == 1 || EndsIgnoringCase(word, "SS") || IsOneOf(word, kOwnFinalS)
                         || (EndsIgnoringCase(word, "US") && !IsOneOf(word, kPluralsEndingInUs));
     if (!keepsS) {
-        state.pluralEnding = "s";
+        state.words.pluralEnding = "s";
         word.pop_back();
     }
 }
@@ -114,7 +106,7 @@ void ApplyWordForms(DialogueState& state, std::string& word)
         word = "Siemens";
     } else if (EndsIgnoringCase(word, "CHES")) {
         word.resize(word.size() - 2);
-        state.pluralMark = "s";
+        state.parse.pluralMark = "s";
         return;
     } else if (EndsIgnoringCase(word, "IES") && !IsOneOf(word, kPluralsOfIe)) {
         word.replace(word.size() - 3, 3, "y");
@@ -122,7 +114,7 @@ void ApplyWordForms(DialogueState& state, std::string& word)
         RemovePluralEnding(state, word);
         return;
     }
-    state.pluralMark.clear();
+    state.parse.pluralMark.clear();
 }
 
 // The row the word names once the normalization has rewritten it, or none.
@@ -135,7 +127,7 @@ std::optional<int> FindUnitRow(DialogueState& state, std::string& word, std::str
         return row;
     }
     letters = word;
-    NormalizeUnitName(word, state.pluralEnding, state.wordFormFixed, state.isCurrency,
+    NormalizeUnitName(word, state.words.pluralEnding, state.toForm.wordFormFixed, state.words.isCurrency,
                       pass != nullptr ? &pass->normalization : nullptr);
     if (pass != nullptr) {
         pass->normalized = true;
@@ -225,10 +217,10 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         splitting.restMustNameUnit = true;
         splitting.shownIfRestFails = word;
     }
-    state.prefixProduct *= prefixRow.value;
+    state.parse.prefixProduct *= prefixRow.value;
     typed.erase(0, length);
-    state.prefixText = prefixRow.name;
-    ExpandPrefixName(state.prefixText);
+    state.wording.prefixText = prefixRow.name;
+    ExpandPrefixName(state.wording.prefixText);
     return prefix;
 }
 
@@ -238,7 +230,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
 // prefix off the front and goes round with the rest.
 void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
 {
-    std::string& word = state.unitToken;
+    std::string& word = state.words.unitToken;
     std::string typed;
     std::string letters;
     PrefixSplitting splitting;
@@ -250,8 +242,8 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         if (wordTrace != nullptr) {
             pass = &wordTrace->passes.emplace_back();
             pass->formed = word;
-            pass->pluralEnding = state.pluralEnding;
-            pass->pluralMark = state.pluralMark;
+            pass->pluralEnding = state.words.pluralEnding;
+            pass->pluralMark = state.parse.pluralMark;
         }
         const std::optional<int> row = FindUnitRow(state, word, letters, pass);
         if (pass != nullptr) {
@@ -260,11 +252,16 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         if (row) {
             if (wordTrace != nullptr) {
                 wordTrace->unitRow = *row;
-                wordTrace->prefixProduct = state.prefixProduct;
+                wordTrace->prefixProduct = state.parse.prefixProduct;
             }
             WordUnitSpecifier(state, *row, typedNumber);
-            ApplyUnitSpecifier(state, *row, state.prefixProduct, state.power * state.perSign * state.side);
-            state.powerText.clear();
+            // The TO wording follows the value after each factor, before the exponents.
+            const double stepExponent = state.parse.power * state.parse.perSign * state.side;
+            state.parse.quantityValue =
+                DividedByUnitFactor(state.parse.quantityValue, *row, state.parse.prefixProduct, stepExponent);
+            AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+            AddUnitExponents(state.accumulatedVector, *row, stepExponent);
+            state.parse.powerText.clear();
             return;
         }
         const std::optional<int> prefix =
@@ -275,10 +272,10 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             }
             const std::string& shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
             if (wordTrace != nullptr) {
-                wordTrace->message = UndefinedUnitMessage(shown, state.inputLine);
+                wordTrace->message = UndefinedUnitMessage(shown, state.reuse.inputLine);
             }
-            ReportUndefinedUnit(shown, state.inputLine);
-            EndCycleAfterMessage(state);
+            ReportUndefinedUnit(shown, state.reuse.inputLine);
+            EndCycleWithMark(state.repeatMark);
         }
         if (pass != nullptr) {
             pass->prefixRow = *prefix;
@@ -292,27 +289,27 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
 void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
 {
     // numberText stays the same for the whole specification.
-    const double typedNumber = NumericPrefixValue(state.numberText);
-    std::string& word = state.unitToken;
-    state.perSign = 1;
+    const double typedNumber = NumericPrefixValue(state.parse.numberText);
+    std::string& word = state.words.unitToken;
+    state.parse.perSign = 1;
     while (true) {
-        const std::size_t start = state.inputLine.find_first_not_of(' ');
+        const std::size_t start = state.reuse.inputLine.find_first_not_of(' ');
         if (start == std::string::npos) {
-            state.inputLine.clear();
+            state.reuse.inputLine.clear();
             return;
         }
-        const std::size_t blank = state.inputLine.find(' ', start);
-        word.assign(state.inputLine, start, blank == std::string::npos ? std::string::npos : blank - start);
-        state.inputLine.erase(0, blank == std::string::npos ? state.inputLine.size() : blank);
-        state.prefixProduct = 1;
-        state.power = 1;
+        const std::size_t blank = state.reuse.inputLine.find(' ', start);
+        word.assign(state.reuse.inputLine, start, blank == std::string::npos ? std::string::npos : blank - start);
+        state.reuse.inputLine.erase(0, blank == std::string::npos ? state.reuse.inputLine.size() : blank);
+        state.parse.prefixProduct = 1;
+        state.parse.power = 1;
         WordTrace* wordTrace = nullptr;
         if (trace != nullptr) {
             wordTrace = &trace->words.emplace_back();
             wordTrace->word = word;
         }
         if (SameIgnoringCase(word, "PER")) {
-            state.perSign = -1;
+            state.parse.perSign = -1;
             if (wordTrace != nullptr) {
                 wordTrace->per = true;
             }
@@ -320,8 +317,8 @@ void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
         }
         ReadPowerTerm(state, word, wordTrace);
         if (wordTrace != nullptr) {
-            wordTrace->power = state.power;
-            wordTrace->perSign = state.perSign;
+            wordTrace->power = state.parse.power;
+            wordTrace->perSign = state.parse.perSign;
         }
         ResolveWord(state, typedNumber, wordTrace);
     }

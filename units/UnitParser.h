@@ -5,7 +5,7 @@
 
 namespace kalvor {
 
-// Reads the unit specification in state.inputLine word by word and applies
+// Reads the unit specification in state.reuse.inputLine word by word and applies
 // every unit specifier to quantityValue and accumulatedVector with the sign
 // of state.side. On an undefined unit or a bad power term it prints the
 // message, sets repeatMark and ends the cycle (raises EndCycle). A trace,

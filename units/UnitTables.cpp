@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "console/AsciiCase.h"
 #include "data/UnitStreamText.h"
 #include "units/UnitNormalization.h"
 #include "units/UnitWordText.h"
@@ -106,20 +107,10 @@ int ReadInteger(std::string_view& rest, int low, int high)
     return value;
 }
 
-std::string UpperCase(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 // The currency rows take the exchange rate typed at start, not the stream's value.
 void RewriteCurrency(UnitRow& row, double exchangeRate)
 {
-    const std::string name = UpperCase(row.name);
+    const std::string name = UpperCased(row.name);
     if (name == "CANCENT") {
         row.factor = exchangeRate * 100;
     } else if (name == "CANDOLLAR" || name == "OTHERCURRENCY") {

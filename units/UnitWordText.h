@@ -2,14 +2,11 @@
 
 #include <string_view>
 
+#include "console/AsciiCase.h"
+
 namespace kalvor {
 
 // Unit words are compared without regard to case, folding a to z only.
-
-inline char UpperLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 inline bool SameIgnoringCase(std::string_view a, std::string_view b)
 {

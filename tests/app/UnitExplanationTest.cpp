@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/UnitExplanation.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "support/ParseFixture.h"
 #include "units/UnitWordText.h"
 
@@ -26,7 +26,7 @@ TEST_F(SuggestionCandidatesTest, EveryCandidateResolvesThroughTheParser)
         state = DialogueState{};
         backend.Type("\n"); // the answer to a question, for the words that ask one
         EXPECT_NO_THROW(ParseWhat("1 ", candidate));
-        EXPECT_EQ(state.inputLine, "");
+        EXPECT_EQ(state.reuse.inputLine, "");
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_FALSE(SameIgnoringCase(candidates[j], candidate)) << "also " << candidates[j];
         }

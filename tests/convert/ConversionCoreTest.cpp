@@ -35,7 +35,7 @@ protected:
         state = {};
         ParseWhat(numberText, units);
         ParseTo(to);
-        return CheckCompatibility(state);
+        return CheckCompatibility(state.accumulatedVector);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(ConversionCore, CompatibleConversions)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Convert(c.number, c.units, c.to)) << c.units << " to " << c.to;
-        EXPECT_NEAR(state.quantityValue, c.result, std::abs(c.result) * 1e-14) << c.units << " to " << c.to;
+        EXPECT_NEAR(state.parse.quantityValue, c.result, std::abs(c.result) * 1e-14) << c.units << " to " << c.to;
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(ConversionCore, ExponentSumsRoundAtEveryAddition)
     state = {};
     ParseWhat("1 ", "METRE^1.5 METRE^1.5"); // 0 + 1.5 -> 2, 2 + 1.5 -> 4
     EXPECT_EQ(state.accumulatedVector[0], 4);
-    EXPECT_DOUBLE_EQ(state.quantityValue, 1);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1);
 
     state = {};
     ParseWhat("1 ", "METRE^0.5 METRE^0.5"); // halves go to the even neighbour
@@ -108,7 +108,7 @@ TEST_F(ConversionCore, ExponentSumsRoundAtEveryAddition)
     state = {};
     ParseWhat("1 ", "FT^2.5 PER FT^0.5");
     EXPECT_EQ(state.accumulatedVector[0], 2);
-    EXPECT_NEAR(state.quantityValue, 1 / std::pow(FactorOf("Ft"), 2), 1e-15);
+    EXPECT_NEAR(state.parse.quantityValue, 1 / std::pow(FactorOf("Ft"), 2), 1e-15);
 }
 
 TEST_F(ConversionCore, AnOverflowingPowerIsAnArithmeticFault)
@@ -127,10 +127,10 @@ TEST_F(ConversionCore, ANegativeRateTakesWholePowersOnly)
     state = {};
     ParseWhat("1 ", "USDOLLAR");
     ParseTo("CANDOLLAR");
-    EXPECT_DOUBLE_EQ(state.quantityValue, -2);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, -2);
     state = {};
     ParseWhat("1 ", "CANDOLLAR^2");
-    EXPECT_DOUBLE_EQ(state.quantityValue, 0.25);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 0.25);
     state = {};
     EXPECT_THROW(ParseWhat("1 ", "CANDOLLAR^0.5"), ArithmeticFault);
 }

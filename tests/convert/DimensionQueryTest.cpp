@@ -2,7 +2,7 @@
 
 #include "console/Console.h"
 #include "convert/DimensionQuery.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "units/UnitTables.h"
 
@@ -23,9 +23,9 @@ protected:
     {
         ConsoleLocate(10, 1);
         ConsoleWriteLine(line);
-        state.inputLine = line;
-        state.previousWhat = line;
-        state.numberText = line.substr(0, line.find(' ') + 1);
+        state.reuse.inputLine = line;
+        state.reuse.previousWhat = line;
+        state.parse.numberText = line.substr(0, line.find(' ') + 1);
         EXPECT_THROW(QueryDimensions(state), EndCycle);
     }
 
@@ -99,7 +99,6 @@ TEST_F(DimensionQuery, TheAnsweredQuestionLeavesNothingBehindTheDimensions)
 
 TEST_F(DimensionQuery, ParseErrorPrintsNoDimensions)
 {
-    state.effectivelyExact = true;
     Query("? zork");
     EXPECT_EQ(ScreenRowText(10), "? zork");
     EXPECT_EQ(ScreenRowText(11).rfind("Undefined prefix OR unit", 0), 0u);

@@ -2,10 +2,10 @@
 
 #include "console/Console.h"
 #include "convert/ExchangeRate.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
-#include "dialogue/TitleScreens.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
+#include "help/TitleScreens.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {
@@ -17,11 +17,11 @@ const std::string kRateStatus = "  Overwrite New Exchange Rate│ ◄─┘ (wit
 class ExchangeRate : public ConsoleFixture {
 protected:
     // The question as the program asks it: right after the title screen.
-    void Ask(std::string_view keys)
+    RateAnswer Ask(std::string_view keys)
     {
         ShowTitleScreen();
         backend.Type(keys);
-        AskExchangeRate(state);
+        return AskExchangeRate(state.exchangeRate);
     }
 
     DialogueState state;
@@ -83,7 +83,7 @@ TEST_F(ExchangeRate, AnswerSetsTheRateAndConfirmsIt)
         SCOPED_TRACE(c.keys);
         ConsoleStart(backend);
         state = DialogueState{};
-        Ask(c.keys);
+        EXPECT_EQ(Ask(c.keys), RateAnswer::Rate);
         EXPECT_EQ(state.exchangeRate, c.rate);
         const std::string expected = *c.confirmation == '\0'
             ? fallback
@@ -137,17 +137,17 @@ TEST_F(ExchangeRate, RefusalIsShown)
     EXPECT_EQ(ScreenRowText(17), kQuestion);
 }
 
-TEST_F(ExchangeRate, SlashOrBackslashExitsBeforeAnythingIsSet)
+// The question reports the exit; the dialogue shows the exit screen.
+TEST_F(ExchangeRate, SlashOrBackslashReportsTheExitBeforeAnythingIsSet)
 {
     for (const char* keys : {"/\n", "\\\n", "  /  \n"}) {
         SCOPED_TRACE(keys);
         ConsoleStart(backend);
         state = DialogueState{};
-        EXPECT_THROW(Ask(keys), ProgramExit);
+        EXPECT_EQ(Ask(keys), RateAnswer::Exit);
         EXPECT_EQ(state.exchangeRate, 0);
-        EXPECT_EQ(ScreenRowText(9), std::string(35, ' ') + "DISCLAIMER");
+        EXPECT_EQ(ScreenRowText(14), "");
         EXPECT_EQ(ScreenRowText(25), kRateStatus);
-        EXPECT_EQ(ConsoleRow(), 20);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ExchangeRate, RemindersShowTheRateAndItsReciprocal)
         ConsoleStart(backend);
         state.exchangeRate = c.rate;
         ConsoleLocate(5, 1);
-        RateReminder(state, c.form);
+        RateReminder(state.exchangeRate, c.form);
         EXPECT_EQ(ScreenRowText(5), c.text);
         EXPECT_EQ(ConsoleRow(), 6);
         EXPECT_EQ(ConsoleColumn(), 1);
@@ -180,7 +180,7 @@ TEST_F(ExchangeRate, RemindersShowTheRateAndItsReciprocal)
 TEST_F(ExchangeRate, ReciprocalOfATinyRateIsAnArithmeticFault)
 {
     state.exchangeRate = 1e-310;
-    EXPECT_THROW(RateReminder(state, ReminderForm::ConvertTo), ArithmeticFault);
+    EXPECT_THROW(RateReminder(state.exchangeRate, ReminderForm::ConvertTo), ArithmeticFault);
 }
 
 } // namespace

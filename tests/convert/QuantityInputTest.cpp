@@ -76,7 +76,7 @@ class QuantityInput : public ConsoleFixture {
 protected:
     QuantityOutcome Read(const std::string& line)
     {
-        state.inputLine = line;
+        state.reuse.inputLine = line;
         return ReadQuantityNumber(state);
     }
 
@@ -85,12 +85,12 @@ protected:
 
 TEST_F(QuantityInput, LeadingMinusIsRefusedAndTheLastConversionOffered)
 {
-    state.previousWhat = "-5 FEET";
-    state.lastConvertedWhat = "62 Miles PER Hour";
+    state.reuse.previousWhat = "-5 FEET";
+    state.reuse.lastConvertedWhat = "62 Miles PER Hour";
     EXPECT_EQ(Read("-5 FEET"), QuantityOutcome::RefusedMinus);
     EXPECT_EQ(ScreenRowText(1), "Negative sign not supported except concerning temperatures!");
     EXPECT_EQ(ScreenRowText(2), "");
-    EXPECT_EQ(state.previousWhat, "62 Miles PER Hour");
+    EXPECT_EQ(state.reuse.previousWhat, "62 Miles PER Hour");
     EXPECT_FALSE(state.repeatMark);
 }
 
@@ -135,10 +135,10 @@ TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
         state.accumulatedVector = {};
         state.side = 0;
         EXPECT_EQ(Read(c.line), QuantityOutcome::Accepted) << c.line;
-        EXPECT_DOUBLE_EQ(state.quantityValue, c.feet * 0.3048) << c.line;
+        EXPECT_DOUBLE_EQ(state.parse.quantityValue, c.feet * 0.3048) << c.line;
         EXPECT_EQ(state.side, 1);
         EXPECT_EQ(state.accumulatedVector[0], 1) << c.line;
-        EXPECT_EQ(state.inputLine, "") << c.line;
+        EXPECT_EQ(state.reuse.inputLine, "") << c.line;
     }
     EXPECT_EQ(ScreenRowText(1), "");
 }

@@ -6,9 +6,9 @@
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "convert/Temperature.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {
@@ -46,12 +46,12 @@ protected:
     std::vector<std::string> Show(const std::string& line, TemperatureScale scale)
     {
         const int first = ConsoleRow();
-        state.inputLine = line;
-        state.quantityValue = 9;
+        state.reuse.inputLine = line;
+        state.parse.quantityValue = 9;
         state.repeatMark = false;
         EXPECT_THROW(ShowTemperature(state, scale), EndCycle) << line;
-        EXPECT_EQ(state.inputLine, "");
-        EXPECT_EQ(state.quantityValue, 0);
+        EXPECT_EQ(state.reuse.inputLine, "");
+        EXPECT_EQ(state.parse.quantityValue, 0);
         EXPECT_TRUE(state.repeatMark);
         std::vector<std::string> rows;
         for (int row = first; row < first + 5; ++row) {
@@ -233,7 +233,7 @@ TEST_F(Temperature, RoundingCarriesIntoTheIntegerPart)
 
 TEST_F(Temperature, OverflowIsAnArithmeticFault)
 {
-    state.inputLine = "1.7D308 K";
+    state.reuse.inputLine = "1.7D308 K";
     EXPECT_THROW(ShowTemperature(state, TemperatureScale::Kelvin), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(1), "");
 }

@@ -234,9 +234,9 @@ TEST_F(Dialogue, ReuseCommandsAtConvertWhat)
     };
     for (const auto& c : cases) {
         Restart();
-        state.previousWhat = "62 Miles PER Hour";
-        state.rawAnswerText = "99.779328 KiloMetres PER Hour";
-        state.absResultText = "99.78 KiloMetres PER Hour";
+        state.reuse.previousWhat = "62 Miles PER Hour";
+        state.reuse.rawAnswerText = "99.779328 KiloMetres PER Hour";
+        state.reuse.absResultText = "99.78 KiloMetres PER Hour";
         Run(c.keys);
         SCOPED_TRACE(c.keys);
         ExpectRows(c.row - 1, {c.above, c.reused, kPrompt, ""});
@@ -246,7 +246,7 @@ TEST_F(Dialogue, ReuseCommandsAtConvertWhat)
 
 TEST_F(Dialogue, PreviousWhatDisplayOverwritesTheApostrophe)
 {
-    state.previousWhat = "62 Miles PER Hour";
+    state.reuse.previousWhat = "62 Miles PER Hour";
     Run("'\n");
     ExpectRows(20, {"            62 Miles PER Hour",
                     "...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.", ""});
@@ -256,7 +256,7 @@ TEST_F(Dialogue, PreviousWhatDisplayOverwritesTheApostrophe)
 
 TEST_F(Dialogue, AnswerDisplayPutsItsHintOnTheNextRow)
 {
-    state.rawAnswerText = "99.779328 KiloMetres PER Hour";
+    state.reuse.rawAnswerText = "99.779328 KiloMetres PER Hour";
     Run("x\n");
     ExpectRows(20, {"            99.779328 KiloMetres PER Hour",
                     "Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result", ""});
@@ -267,7 +267,7 @@ TEST_F(Dialogue, AnswerCommandInEverySpellingAndCase)
 {
     for (const char* command : {"X", "r", "A", "ans", "Answer", "result"}) {
         Restart();
-        state.rawAnswerText = "99.779328 KiloMetres PER Hour";
+        state.reuse.rawAnswerText = "99.779328 KiloMetres PER Hour";
         Run(std::string(command) + "\n");
         SCOPED_TRACE(command);
         ExpectRows(20, {"            99.779328 KiloMetres PER Hour"});
@@ -276,7 +276,7 @@ TEST_F(Dialogue, AnswerCommandInEverySpellingAndCase)
 
 TEST_F(Dialogue, PreviousToDisplayAtConvertTo)
 {
-    state.previousTo = "KiloMetres PER Hour";
+    state.reuse.previousTo = "KiloMetres PER Hour";
     Run("62 MILES PER HOUR\n'\n");
     ExpectRows(20, {"62 Miles PER Hour", kPrompt, "            KiloMetres PER Hour",
                     "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.", ""});
@@ -335,12 +335,12 @@ TEST_F(Dialogue, ACommaThatSeparatesNoThousandsRefusesTheLine)
     };
     for (const std::string typed : {"2,5 KG", "2,5 C", ",5 FEET", "1,0000 FEET"}) {
         Restart();
-        state.previousWhat = "2 Feet";
+        state.reuse.previousWhat = "2 Feet";
         Run(typed + "\n");
         SCOPED_TRACE(typed);
         // The header with the repeat mark follows at once and scrolls the rows up by two.
         ExpectRows(18, Joined(Joined({typed}, refusal), {kBrief, kFrame, ""}));
-        EXPECT_EQ(state.previousWhat, "2 Feet") << "the ' command offers no line without its comma";
+        EXPECT_EQ(state.reuse.previousWhat, "2 Feet") << "the ' command offers no line without its comma";
     }
 }
 
@@ -389,11 +389,11 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
 
 TEST_F(Dialogue, LeadingMinusIsRefusedAndTheFrameAskedAgain)
 {
-    state.lastConvertedWhat = "2 Feet";
+    state.reuse.lastConvertedWhat = "2 Feet";
     Run("-5 FEET\n");
     ExpectRows(20, {"-5 FEET", "Negative sign not supported except concerning temperatures!", kFrame, "",
                     "", kWhatStatus});
-    EXPECT_EQ(state.previousWhat, "2 Feet");
+    EXPECT_EQ(state.reuse.previousWhat, "2 Feet");
 }
 
 TEST_F(Dialogue, ExitCommandsEndTheProgramWithTheDisclaimer)

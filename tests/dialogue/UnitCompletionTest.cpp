@@ -64,8 +64,8 @@ TEST_F(UnitCompletion, EveryCandidateConverts)
     for (const std::string& candidate : candidates) {
         ConsoleClear();
         state = DialogueState{};
-        state.numberText = "1 ";
-        state.quantityValue = 1;
+        state.parse.numberText = "1 ";
+        state.parse.quantityValue = 1;
         std::string line = candidate;
         std::erase(line, '_');
         EXPECT_NO_THROW(ParseTo(line)) << candidate;

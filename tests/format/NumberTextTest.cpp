@@ -218,5 +218,29 @@ TEST(RoundToInteger, NearestWithHalvesToEven)
     EXPECT_TRUE(std::isinf(RoundToInteger(-INFINITY)));
 }
 
+TEST(GroupedWithCommas, CommaBeforeEachGroupOfThreeFromTheRight)
+{
+    const struct {
+        const char* digits;
+        const char* grouped;
+    } cases[] = {
+        {"", ""},
+        {"7", "7"},
+        {"123", "123"},
+        {"1234", "1,234"},
+        {"12345", "12,345"},
+        {"123456", "123,456"},
+        {"1234567", "1,234,567"},
+        {"100000000000000", "100,000,000,000,000"},
+    };
+    for (const auto& c : cases) {
+        const std::string_view digits = c.digits;
+        std::string text(GroupedSize(digits.size()) + 1, '#');
+        char* end = WriteGroupedWithCommas(digits, text.data());
+        EXPECT_EQ(std::string(text.data(), end), c.grouped) << c.digits;
+        EXPECT_EQ(text.back(), '#') << c.digits; // nothing written past the grouped size
+    }
+}
+
 } // namespace
 } // namespace kalvor

@@ -88,16 +88,16 @@ protected:
     void SetUp() override
     {
         ConsoleFixture::SetUp();
-        state.previousTo = "watts";
-        state.sourceUnitText = "BTU PER Hour";
-        state.previousWhat = "8000 BTU PER Hour";
+        state.reuse.previousTo = "watts";
+        state.reuse.sourceUnitText = "BTU PER Hour";
+        state.reuse.previousWhat = "8000 BTU PER Hour";
         ConsoleLocate(3, 1);
     }
 
     // Prints the block for a result and returns rows 3 to 7.
     std::vector<std::string> Show(double result)
     {
-        state.quantityValue = result;
+        state.parse.quantityValue = result;
         FormatResult(state);
         std::vector<std::string> rows;
         for (int row = 3; row <= 7; ++row) {
@@ -127,11 +127,10 @@ TEST_F(ResultBlock, WorkedExampleWithTheReuseTexts)
                                           "",
                                       }));
     EXPECT_EQ(Cp437ToUtf8(ScreenRowBytes(4)).substr(38), ";              " + std::string(27, ' '));
-    EXPECT_EQ(state.rawAnswerText, "2344.57777777778 watts");
-    EXPECT_EQ(state.absResultText, "2344.57777777778 watts");
-    EXPECT_EQ(state.lastConvertedWhat, "8000 BTU PER Hour");
+    EXPECT_EQ(state.reuse.rawAnswerText, "2344.57777777778 watts");
+    EXPECT_EQ(state.reuse.absResultText, "2344.57777777778 watts");
+    EXPECT_EQ(state.reuse.lastConvertedWhat, "8000 BTU PER Hour");
     EXPECT_TRUE(state.repeatMark);
-    EXPECT_FALSE(state.effectivelyExact);
     EXPECT_EQ(ConsoleRow(), 7);
     EXPECT_EQ(ConsoleColumn(), 1);
 }
@@ -169,23 +168,23 @@ TEST_F(ResultBlock, RepairsLayoutsAndExactness)
         ConsoleLocate(3, 1);
         EXPECT_EQ(Show(c.result), (std::vector<std::string>{"watts", c.resultLine, Single(c.single), Raw(c.raw), ""}))
             << c.result;
-        EXPECT_EQ(state.absResultText, c.absResult + " watts") << c.result;
+        EXPECT_EQ(state.reuse.absResultText, c.absResult + " watts") << c.result;
     }
 }
 
 TEST_F(ResultBlock, RepairedIntegersReplaceTheResult)
 {
     Show(2.9991);
-    EXPECT_EQ(state.quantityValue, 3);
+    EXPECT_EQ(state.parse.quantityValue, 3);
     Show(7.0000001);
-    EXPECT_EQ(state.quantityValue, 7);
+    EXPECT_EQ(state.parse.quantityValue, 7);
     Show(0.0000012);
-    EXPECT_EQ(state.quantityValue, 0);
+    EXPECT_EQ(state.parse.quantityValue, 0);
     Show(1234.4999);
-    EXPECT_EQ(state.quantityValue, 1234.4999);
+    EXPECT_EQ(state.parse.quantityValue, 1234.4999);
     // twelve zeros after the point: shown as the integer, the value kept
     Show(5.0000000000001);
-    EXPECT_EQ(state.quantityValue, 5.0000000000001);
+    EXPECT_EQ(state.parse.quantityValue, 5.0000000000001);
 }
 
 TEST_F(ResultBlock, NegativeResultsShowTheMinusInFrontOfThePositiveForm)
@@ -203,17 +202,17 @@ TEST_F(ResultBlock, NegativeResultsShowTheMinusInFrontOfThePositiveForm)
         ConsoleLocate(3, 1);
         EXPECT_EQ(Show(c.result), (std::vector<std::string>{"watts", c.resultLine, Single(c.single), Raw(c.raw), ""}))
             << c.result;
-        EXPECT_EQ(state.absResultText, c.absResult + " watts") << c.result;
+        EXPECT_EQ(state.reuse.absResultText, c.absResult + " watts") << c.result;
     }
-    EXPECT_EQ(state.quantityValue, -1.5e20);
+    EXPECT_EQ(state.parse.quantityValue, -1.5e20);
     Show(-2.0000001);
-    EXPECT_EQ(state.quantityValue, -2);
+    EXPECT_EQ(state.parse.quantityValue, -2);
 }
 
 TEST_F(ResultBlock, MoneyIsRoundedToFourDecimalsInThePlainLayout)
 {
-    state.isCurrency = 1;
-    state.previousTo = "US_$";
+    state.words.isCurrency = 1;
+    state.reuse.previousTo = "US_$";
     const BlockCase cases[] = {
         {12.34567, " RESULT:  12.345 7  US_$," + kExact, "1.234 567 E+01  ", "12.34567", "12.3457"},
         {12.00004, " RESULT:  12.0  US_$," + kExact, "1.200 004 E+01  ", "12.00004", "12.0"},
@@ -236,7 +235,7 @@ TEST_F(ResultBlock, MoneyIsRoundedToFourDecimalsInThePlainLayout)
             "",
         };
         EXPECT_EQ(Show(c.result), expected) << c.result;
-        EXPECT_EQ(state.absResultText, c.absResult + " US_$") << c.result;
+        EXPECT_EQ(state.reuse.absResultText, c.absResult + " US_$") << c.result;
     }
 }
 
@@ -249,7 +248,7 @@ TEST_F(ResultBlock, VerboseModeAddsAFifthLine)
 
     ConsoleClear();
     ConsoleLocate(3, 1);
-    state.sourceUnitText = "watts";
+    state.reuse.sourceUnitText = "watts";
     EXPECT_EQ(Show(5)[4], "watts.");
     EXPECT_EQ(ConsoleRow(), 8);
 
@@ -262,25 +261,25 @@ TEST_F(ResultBlock, VerboseModeAddsAFifthLine)
 
 TEST_F(ResultBlock, ATextThatDoesNotFitTheRowStartsOnTheNext)
 {
-    state.previousTo = "KiloMetres PER Hour PER Second PER Second PER Second PER Sec";
-    ASSERT_EQ(state.previousTo.size(), 60u);
+    state.reuse.previousTo = "KiloMetres PER Hour PER Second PER Second PER Second PER Sec";
+    ASSERT_EQ(state.reuse.previousTo.size(), 60u);
     const std::vector<std::string> rows = Show(5);
-    EXPECT_EQ(rows[1], " RESULT:  5. " + state.previousTo + ",");
+    EXPECT_EQ(rows[1], " RESULT:  5. " + state.reuse.previousTo + ",");
     EXPECT_EQ(rows[2], kExact);
     EXPECT_EQ(rows[3], "     or:  5.000 000 E+00");
-    EXPECT_EQ(rows[4], state.previousTo);
+    EXPECT_EQ(rows[4], state.reuse.previousTo);
     EXPECT_EQ(ScreenRowText(8), ",  (Single Precision);");
 }
 
 TEST_F(ResultBlock, BeyondSinglePrecisionFaultsAfterTheResultLine)
 {
-    state.quantityValue = 1e300;
+    state.parse.quantityValue = 1e300;
     EXPECT_THROW(FormatResult(state), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(3), "watts");
     EXPECT_EQ(ScreenRowText(4), " RESULT:  1.D+300  watts;");
     EXPECT_EQ(ScreenRowText(5), "");
-    EXPECT_EQ(state.rawAnswerText, "1D+300 watts");
-    EXPECT_EQ(state.absResultText, "1.D+300 watts");
+    EXPECT_EQ(state.reuse.rawAnswerText, "1D+300 watts");
+    EXPECT_EQ(state.reuse.absResultText, "1.D+300 watts");
 
     ConsoleClear();
     ConsoleLocate(3, 1);

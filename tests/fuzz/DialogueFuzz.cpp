@@ -14,9 +14,9 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueLoop.h"
 #include "dialogue/DialogueState.h"
+#include "format/CycleEnd.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ using HelpChainTest = HelpFixture;
 TEST_F(HelpChainTest, FifteenEntersPassEveryPageOnceAndComeBackToTheDescription)
 {
     backend.Type(std::string(15, '\n') + "x");
-    ShowHelp(state, 1);
+    ShowHelp(state.repeatMark, 1);
 
     ASSERT_EQ(backend.views.size(), 16u);
     for (std::size_t i = 0; i < backend.views.size(); ++i) {
@@ -89,7 +89,7 @@ TEST_F(HelpChainTest, EachSubjectOpensAtItsFirstPage)
     for (int subject = 1; subject <= 5; ++subject) {
         backend.views.clear();
         backend.Type("x");
-        ShowHelp(state, subject);
+        ShowHelp(state.repeatMark, subject);
         ASSERT_EQ(backend.views.size(), 1u);
         ExpectChainPage(backend.views[0], firstPage[subject - 1]);
     }
@@ -98,7 +98,7 @@ TEST_F(HelpChainTest, EachSubjectOpensAtItsFirstPage)
 TEST_F(HelpChainTest, TheIllustrationsPromptFollowsAnEmptyLine)
 {
     backend.Type("x");
-    ShowHelp(state, 4);
+    ShowHelp(state.repeatMark, 4);
     EXPECT_EQ(backend.views[0].RowText(22), "");
     EXPECT_NE(backend.views[0].RowText(21), "");
 }
@@ -107,7 +107,7 @@ TEST_F(HelpChainTest, TwoCharacterKeysLeaveAndNoKeyIsEchoed)
 {
     for (const std::string& key : {kKeyLeft, kKeyDown, std::string(kKeyEscape), std::string(" ")}) {
         backend.PressKey(key);
-        ShowHelp(state, 3);
+        ShowHelp(state.repeatMark, 3);
         EXPECT_EQ(backend.KeysLeft(), 0u);
         EXPECT_EQ(ScreenRowText(24), ChainPages()[7].prompt);
     }
@@ -134,7 +134,7 @@ TEST_F(HelpChainTest, LeavingPlacesTheCursorForThePageLeft)
         SCOPED_TRACE("chain page " + std::to_string(c.page));
         state.repeatMark = false;
         backend.Type(std::string(static_cast<std::size_t>(c.enters), '\n') + "x");
-        ShowHelp(state, c.subject);
+        ShowHelp(state.repeatMark, c.subject);
         EXPECT_TRUE(state.repeatMark);
         EXPECT_EQ(ConsoleRow(), c.row);
         EXPECT_EQ(ConsoleColumn(), c.column);
@@ -163,7 +163,7 @@ TEST_F(HelpChainTest, LeavingADefinitionsPageBlanksItsPromptRow)
         SCOPED_TRACE("definitions page " + std::to_string(c.enters + 1));
         backend.Type(std::string(static_cast<std::size_t>(c.enters), '\n') + "x");
         const std::size_t departedBefore = backend.DepartedRows().size();
-        ShowHelp(state, 5);
+        ShowHelp(state.repeatMark, 5);
         EXPECT_EQ(ConsoleRow(), c.row);
         EXPECT_EQ(ConsoleColumn(), 1);
         EXPECT_EQ(ScreenRowText(23), "");

@@ -94,7 +94,7 @@ TEST_F(UnitCatalogTest, ThreePagesShowExactlyTheTableNamesBrokenAtHandAndScruple
 {
     ASSERT_EQ(Tables().highestUnit, 298);
     backend.Type("\n\n");
-    ASSERT_TRUE(ShowUnitCatalog(state));
+    ASSERT_TRUE(ShowUnitCatalog(state.repeatMark));
     ASSERT_EQ(backend.views.size(), 2u);
 
     std::vector<std::string> page1 = TableNames(0, 101);
@@ -123,7 +123,7 @@ TEST_F(UnitCatalogTest, ThreePagesShowExactlyTheTableNamesBrokenAtHandAndScruple
 TEST_F(UnitCatalogTest, EachPageClosesWithItsOwnLines)
 {
     backend.Type("\n\n");
-    ShowUnitCatalog(state);
+    ShowUnitCatalog(state.repeatMark);
 
     const KeyWaitView& first = backend.views[0];
     EXPECT_EQ(first.RowText(1), "Page 1 of 3.  VALID UNITS (A - G) WITH SPELL CODING AS SHOWN!  (Subject 2 of 5)");
@@ -152,7 +152,7 @@ TEST_F(UnitCatalogTest, EachPageClosesWithItsOwnLines)
 TEST_F(UnitCatalogTest, LeavingAtAPauseEndsTheListing)
 {
     backend.Type("\nq");
-    EXPECT_FALSE(ShowUnitCatalog(state));
+    EXPECT_FALSE(ShowUnitCatalog(state.repeatMark));
     EXPECT_EQ(backend.views.size(), 2u);
     EXPECT_TRUE(state.repeatMark);
     EXPECT_EQ(ScreenRowText(1).substr(0, 12), "Page 2 of 3.");

@@ -22,19 +22,19 @@ protected:
 
     void ParseWhat(const std::string& numberText, const std::string& units)
     {
-        state.numberText = numberText;
-        state.quantityValue = NumericPrefixValue(numberText);
+        state.parse.numberText = numberText;
+        state.parse.quantityValue = NumericPrefixValue(numberText);
         state.side = 1;
-        state.inputLine = units;
+        state.reuse.inputLine = units;
         ParseUnitSpecification(state);
     }
 
     void ParseTo(const std::string& line)
     {
-        state.wordFormFixed = 0; // the TO prompt clears it
-        state.previousTo = line;
+        state.toForm.wordFormFixed = 0; // the TO prompt clears it
+        state.reuse.previousTo = line;
         state.side = -1;
-        state.inputLine = line;
+        state.reuse.inputLine = line;
         ParseUnitSpecification(state);
     }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/Console.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"
 #include "units/UnitLookup.h"
@@ -76,9 +76,9 @@ protected:
         Reading reading;
         DialogueState state;
         state.side = 1;
-        state.quantityValue = 1;
-        state.numberText = "1 ";
-        state.inputLine = typed;
+        state.parse.quantityValue = 1;
+        state.parse.numberText = "1 ";
+        state.reuse.inputLine = typed;
         try {
             ParseUnitSpecification(state);
         } catch (const EndCycle&) {
@@ -98,10 +98,10 @@ protected:
             reading.otherEnd = std::string("exception ") + e.what();
             return reading;
         }
-        reading.value = state.quantityValue;
+        reading.value = state.parse.quantityValue;
         reading.vector = state.accumulatedVector;
-        reading.prefixProduct = state.prefixProduct;
-        reading.wording = state.previousWhat;
+        reading.prefixProduct = state.parse.prefixProduct;
+        reading.wording = state.reuse.previousWhat;
         return reading;
     }
 

@@ -32,7 +32,7 @@ protected:
     {
         state = {};
         ParseWhat(numberText, units);
-        return state.previousWhat;
+        return state.reuse.previousWhat;
     }
 
     // The TO wording of a whole conversion, as the RESULT line shows it.
@@ -41,8 +41,8 @@ protected:
         state = {};
         ParseWhat(numberText, units);
         ParseTo(to);
-        FinishToWording(state);
-        return state.previousTo;
+        FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
+        return state.reuse.previousTo;
     }
 };
 
@@ -147,13 +147,13 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
 
 TEST_F(ResultWording, AResultBelowOneNeverTakesAnEarlierPluralMark)
 {
-    state.toPluralMark = "s";
-    state.previousTo = "Yard";
-    state.toNumeratorWording = "Yard";
-    state.quantityValue = 0.5;
-    AdjustToWording(state);
-    FinishToWording(state);
-    EXPECT_EQ(state.previousTo, "Yard");
+    state.toForm.toPluralMark = "s";
+    state.reuse.previousTo = "Yard";
+    state.wording.toNumeratorWording = "Yard";
+    state.parse.quantityValue = 0.5;
+    AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
+    EXPECT_EQ(state.reuse.previousTo, "Yard");
 }
 
 TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
@@ -183,33 +183,35 @@ TEST_F(ResultWording, TheToWordingFollowsTheValueAfterEverySpecifier)
     };
     for (const Case& c : cases) {
         state = {};
-        state.previousTo = c.wording;
-        state.quantityValue = c.value;
-        AdjustToWording(state);
-        EXPECT_EQ(state.previousTo, c.adjusted) << c.wording << " at " << c.value;
-        EXPECT_EQ(state.wordFormFixed, c.wordFormFixed) << c.wording << " at " << c.value;
+        state.reuse.previousTo = c.wording;
+        state.parse.quantityValue = c.value;
+        AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+        EXPECT_EQ(state.reuse.previousTo, c.adjusted) << c.wording << " at " << c.value;
+        EXPECT_EQ(state.toForm.wordFormFixed, c.wordFormFixed) << c.wording << " at " << c.value;
     }
     state = {};
-    state.previousTo = "Yard";
-    state.quantityValue = 1.00000001;
-    AdjustToWording(state);
-    EXPECT_EQ(state.toPluralMark, "");
+    state.reuse.previousTo = "Yard";
+    state.parse.quantityValue = 1.00000001;
+    AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+    EXPECT_EQ(state.toForm.toPluralMark, "");
 }
 
-TEST_F(ResultWording, FinishingBlanksTheRowOfTheToLineAndLeavesTheCursorThere)
+TEST_F(ResultWording, FinishingAddsThePluralMarkAndStartsTheWordFlagsAfresh)
 {
-    ConsoleLocate(12, 1);
-    ConsoleWriteLine("CONVERT TO? YARDS");
-    state.previousTo = "Yard";
-    state.toNumeratorWording = "Yard";
-    state.toPluralMark = "s";
-    state.quantityValue = 1760;
-    FinishToWording(state);
-    EXPECT_EQ(ScreenRowText(12), "");
-    EXPECT_EQ(ConsoleRow(), 12);
-    EXPECT_EQ(ConsoleColumn(), 1);
-    EXPECT_EQ(state.previousTo, "Yards");
-    EXPECT_EQ(state.wordFormFixed, 0);
+    state.reuse.previousTo = "Yard";
+    state.wording.toNumeratorWording = "Yard";
+    state.toForm.toPluralMark = "s";
+    state.parse.quantityValue = 1760;
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
+    EXPECT_EQ(state.reuse.previousTo, "Yards");
+    EXPECT_EQ(state.toForm.toPluralMark, "");
+    state.toForm.wordFormFixed = 1;
+    state.toForm.toNameKeepsFinalLetter = true;
+    FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
+    EXPECT_EQ(state.toForm.wordFormFixed, 0);
+    EXPECT_FALSE(state.toForm.toNameKeepsFinalLetter);
 }
 
 } // namespace

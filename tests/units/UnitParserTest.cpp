@@ -5,7 +5,7 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "dialogue/CycleControl.h"
+#include "format/CycleEnd.h"
 #include "support/ParseFixture.h"
 
 namespace kalvor {
@@ -28,11 +28,11 @@ class UnitParser : public ParseFixture {};
 TEST_F(UnitParser, MilesPerHourBecomeMetresPerSecond)
 {
     ParseWhat("62 ", "MILES PER HOUR");
-    EXPECT_NEAR(state.quantityValue, 27.71648, 1e-12);
+    EXPECT_NEAR(state.parse.quantityValue, 27.71648, 1e-12);
     EXPECT_EQ(state.accumulatedVector, kSpeed);
-    EXPECT_EQ(state.previousWhat, "62 Miles PER Hour");
-    EXPECT_EQ(state.sourceUnitText, "Miles PER Hour");
-    EXPECT_EQ(state.inputLine, "");
+    EXPECT_EQ(state.reuse.previousWhat, "62 Miles PER Hour");
+    EXPECT_EQ(state.reuse.sourceUnitText, "Miles PER Hour");
+    EXPECT_EQ(state.reuse.inputLine, "");
 }
 
 TEST_F(UnitParser, BlankRunsSeparateWordsAndEveryPerAfterTheFirstChangesNothing)
@@ -45,12 +45,12 @@ TEST_F(UnitParser, PrefixesMultiplyAndThePowerCountsForTheWholeWord)
 {
     ParseWhat("3.8 ", "KILOGRAMS PER FOOT^2");
     EXPECT_EQ(state.accumulatedVector, (DimensionVector{-2, 1, 0, 0, 0, 0, 0}));
-    EXPECT_DOUBLE_EQ(state.quantityValue, 3.8 / (FactorOf("Gram") / 1000) * std::pow(FactorOf("Ft"), 2));
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 3.8 / (FactorOf("Gram") / 1000) * std::pow(FactorOf("Ft"), 2));
 
     state = {};
     ParseWhat("1 ", "KILOKILOMETRE");
-    EXPECT_EQ(state.prefixProduct, 1e6);
-    EXPECT_DOUBLE_EQ(state.quantityValue, 1e6);
+    EXPECT_EQ(state.parse.prefixProduct, 1e6);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1e6);
 }
 
 TEST_F(UnitParser, PowerTerms)
@@ -73,21 +73,19 @@ TEST_F(UnitParser, PowerTerms)
     }
     state = {};
     ParseWhat("1 ", "METRE^1.5");
-    EXPECT_DOUBLE_EQ(state.quantityValue, 1);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1);
     state = {};
     ParseWhat("1 ", "FT^1.5");
-    EXPECT_DOUBLE_EQ(state.quantityValue, 1 / std::pow(FactorOf("Ft"), 1.5));
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1 / std::pow(FactorOf("Ft"), 1.5));
 }
 
 TEST_F(UnitParser, AZeroEmptyOrMissingPowerIsRefusedWithTheWordAsTyped)
 {
     for (const char* word : {"FEET^0", "FEET^", "FEET^X", "feet^0.0"}) {
         state = {};
-        state.effectivelyExact = true;
         EXPECT_THROW(ParseWhat("1 ", word), EndCycle) << word;
         EXPECT_EQ(LastLine(), std::string("Power error in term `") + word + "'");
         EXPECT_TRUE(state.repeatMark);
-        EXPECT_FALSE(state.effectivelyExact);
     }
 }
 
@@ -108,11 +106,9 @@ TEST_F(UnitParser, AnUndefinedWordIsShownAsFarAsItWasReadWithTheRestOfTheLine)
     };
     for (const Case& c : cases) {
         state = {};
-        state.effectivelyExact = true;
         EXPECT_THROW(ParseWhat("62 ", c.units), EndCycle) << c.units;
         EXPECT_EQ(LastLine(), std::string("Undefined prefix OR unit within last input ` ... ?") + c.shown + "? ...'");
         EXPECT_TRUE(state.repeatMark);
-        EXPECT_TRUE(state.effectivelyExact) << "only the power error clears it";
     }
 }
 
@@ -132,8 +128,8 @@ TEST_F(UnitParser, AUnitNameIsTriedBeforeAPrefix)
     for (const Case& c : cases) {
         state = {};
         ParseWhat("1 ", c.units);
-        EXPECT_EQ(state.prefixProduct, c.prefixProduct) << c.units;
-        EXPECT_DOUBLE_EQ(state.quantityValue, 1 / (FactorOf(c.row) / c.prefixProduct)) << c.units;
+        EXPECT_EQ(state.parse.prefixProduct, c.prefixProduct) << c.units;
+        EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1 / (FactorOf(c.row) / c.prefixProduct)) << c.units;
     }
 }
 
@@ -141,11 +137,11 @@ TEST_F(UnitParser, EmptyAndTrailingPerApplyNothingFurther)
 {
     ParseWhat("5 ", "METRE PER");
     EXPECT_EQ(state.accumulatedVector, (DimensionVector{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(state.perSign, -1);
+    EXPECT_EQ(state.parse.perSign, -1);
     ParseTo("PER");
     EXPECT_EQ(state.accumulatedVector, (DimensionVector{1, 0, 0, 0, 0, 0, 0}));
     ParseTo("   ");
-    EXPECT_DOUBLE_EQ(state.quantityValue, 5);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 5);
 }
 
 TEST_F(UnitParser, TheToSideSubtractsAndInvertsTheFactor)
@@ -153,7 +149,7 @@ TEST_F(UnitParser, TheToSideSubtractsAndInvertsTheFactor)
     ParseWhat("62 ", "MILES PER HOUR");
     ParseTo("KILOMETRES PER HOUR");
     EXPECT_EQ(state.accumulatedVector, DimensionVector{});
-    EXPECT_NEAR(state.quantityValue, 99.779328, 1e-12);
+    EXPECT_NEAR(state.parse.quantityValue, 99.779328, 1e-12);
 }
 
 TEST_F(UnitParser, AWordNamingSeveralUnitsAsksOnlyOnceThePrefixIsOff)
@@ -161,16 +157,16 @@ TEST_F(UnitParser, AWordNamingSeveralUnitsAsksOnlyOnceThePrefixIsOff)
     ConsoleLocate(3, 1);
     backend.Type("P");
     ParseWhat("1 ", "KILOFARADAY");
-    EXPECT_EQ(state.prefixProduct, 1000);
-    EXPECT_DOUBLE_EQ(state.quantityValue, 1 / (FactorOf("PhysicalFaraday") / 1000));
+    EXPECT_EQ(state.parse.prefixProduct, 1000);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1 / (FactorOf("PhysicalFaraday") / 1000));
     EXPECT_EQ(ScreenRowText(3), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
-    EXPECT_EQ(state.previousWhat, "1 KiloPhysicalFaraday");
+    EXPECT_EQ(state.reuse.previousWhat, "1 KiloPhysicalFaraday");
 
     state = {};
     backend.Type("c");
     ParseWhat("2 ", "FARADAYS");
-    EXPECT_DOUBLE_EQ(state.quantityValue, 2 / FactorOf("ChemicalFaraday"));
-    EXPECT_EQ(state.previousWhat, "2 ChemicalFaradays");
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 2 / FactorOf("ChemicalFaraday"));
+    EXPECT_EQ(state.reuse.previousWhat, "2 ChemicalFaradays");
 }
 
 } // namespace

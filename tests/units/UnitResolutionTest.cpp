@@ -5,8 +5,8 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "dialogue/CycleControl.h"
 #include "dialogue/DialogueState.h"
+#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"
 #include "units/UnitParser.h"
@@ -46,18 +46,18 @@ protected:
         }
         DialogueState state;
         state.side = 1;
-        state.quantityValue = 1;
-        state.numberText = "2 ";
-        state.inputLine = typed;
+        state.parse.quantityValue = 1;
+        state.parse.numberText = "2 ";
+        state.reuse.inputLine = typed;
         try {
             ParseUnitSpecification(state);
         } catch (const EndCycle&) {
             return typed + " failed: " + ScreenRowText(ConsoleRow() - 1);
         }
         const UnitRow& unit = Tables().units[static_cast<std::size_t>(*row)];
-        if (state.quantityValue != 1 / (unit.factor / prefixProduct) || state.accumulatedVector != unit.exponents
-            || state.prefixProduct != prefixProduct) {
-            return typed + " reached " + state.previousWhat + ", not " + std::string(expectedRow);
+        if (state.parse.quantityValue != 1 / (unit.factor / prefixProduct) || state.accumulatedVector != unit.exponents
+            || state.parse.prefixProduct != prefixProduct) {
+            return typed + " reached " + state.reuse.previousWhat + ", not " + std::string(expectedRow);
         }
         return "";
     }

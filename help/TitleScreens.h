@@ -10,8 +10,4 @@ void ShowTitleScreen();
 // leaves the cursor in column 1 of row 20.
 void ShowTitleAndDisclaimer();
 
-// Clears the scrolling area, shows the title box and disclaimer, and ends
-// the program (raises ProgramExit).
-[[noreturn]] void ExitProgram();
-
 } // namespace kalvor

@@ -10,9 +10,17 @@ struct EndCycle : std::runtime_error {
     EndCycle() : std::runtime_error("end of cycle") {}
 };
 
-// Raised by ExitProgram once the exit screen is shown: the program ends.
+// Raised by the dialogue once the exit screen is shown: the program ends.
 struct ProgramExit : std::runtime_error {
     ProgramExit() : std::runtime_error("program exit") {}
 };
+
+// Ends the cycle after a message or a screen of its own: the next cycle's
+// header carries the repeat mark.
+[[noreturn]] inline void EndCycleWithMark(bool& repeatMark)
+{
+    repeatMark = true;
+    throw EndCycle();
+}
 
 } // namespace kalvor

@@ -4,8 +4,7 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/CycleControl.h"
-#include "dialogue/TitleScreens.h"
+#include "help/TitleScreens.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {
@@ -153,21 +152,6 @@ TEST_F(TitleScreens, DisclaimerScreenLayout)
     EXPECT_EQ(ScreenRowText(25), "status text");
     EXPECT_EQ(ConsoleRow(), 20);
     EXPECT_EQ(ConsoleColumn(), 1);
-}
-
-TEST_F(TitleScreens, ExitShowsTheDisclaimerAndEndsTheProgram)
-{
-    ShowTitleScreen();
-    ConsoleLocate(25, 1);
-    ConsoleWrite("last status");
-    EXPECT_THROW(ExitProgram(), ProgramExit);
-    ExpectTitleBox();
-    EXPECT_EQ(ScreenRowText(9), std::string(35, ' ') + "DISCLAIMER");
-    EXPECT_EQ(ScreenRowText(25), "last status");
-    EXPECT_EQ(ConsoleRow(), 20);
-    // The title screen was cleared away, not scrolled.
-    ASSERT_GE(backend.DepartedRows().size(), 24u);
-    EXPECT_EQ(backend.DepartedRows()[12].substr(0, 10), "   C) Type");
 }
 
 } // namespace

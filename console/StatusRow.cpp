@@ -1,4 +1,4 @@
-#include "dialogue/StatusRow.h"
+#include "console/StatusRow.h"
 
 #include "console/Colors.h"
 #include "console/Console.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "console/Console.h"
-#include "dialogue/StatusRow.h"
+#include "console/StatusRow.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {

@@ -1,4 +1,4 @@
-#include "dialogue/TitleScreens.h"
+#include "help/TitleScreens.h"
 
 #include <initializer_list>
 #include <string>
@@ -7,7 +7,6 @@
 #include "console/Colors.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
-#include "dialogue/CycleControl.h"
 
 namespace kalvor {
 
@@ -153,13 +152,6 @@ void ShowTitleAndDisclaimer()
     for (const std::string& row : disclaimer) {
         ConsoleWriteLine(row);
     }
-}
-
-void ExitProgram()
-{
-    ConsoleClear();
-    ShowTitleAndDisclaimer();
-    throw ProgramExit();
 }
 
 } // namespace kalvor

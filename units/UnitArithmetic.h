@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dialogue/DialogueState.h"
+
+namespace kalvor {
+
+// The value step of a resolved unit specifier (row index): the value divided
+// by (factor / prefixProduct) ^ stepExponent.
+double DividedByUnitFactor(double value, int row, double prefixProduct, double stepExponent);
+
+// The exponent step: adds the row's exponents times stepExponent to the
+// dimension sums, each sum rounded.
+void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepExponent);
+
+} // namespace kalvor
