@@ -74,7 +74,7 @@ constexpr std::string_view kUsage =
 struct OptionRow {
     std::string_view shortName; // empty when there is none
     std::string_view longName;
-    bool takesValue;            // the next argument, or after "=" in the long form
+    bool takesValue; // the next argument, or after "=" in the long form
     void (*take)(Invocation& invocation, std::string_view value);
 };
 
@@ -196,7 +196,8 @@ Invocation ReadCommandLine(int argc, const char* const* argv, std::FILE* out, st
     if (invocation.rate) {
         const std::optional<std::string> keys = KeysOfArgument(*invocation.rate);
         if (!IsRateAnswer(*invocation.rate) || !keys) {
-            invocation.status = RefuseUsage(err, "the rate `" + *invocation.rate + "' does not start with a number"
+            invocation.status = RefuseUsage(err, "the rate `" + *invocation.rate +
+                                                     "' does not start with a number"
                                                      " (or holds a comma or a control)");
             return invocation;
         }

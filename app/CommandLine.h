@@ -16,7 +16,7 @@ struct Invocation {
     std::optional<int> status;
     // --rate R: the keys that answer the rate question (code page 437).
     std::optional<std::string> rate;
-    bool terse = false;              // -t, --terse
+    bool terse = false; // -t, --terse
     // --explain SPEC: the specification whose reading is printed.
     std::optional<std::string> explain;
     // WHAT and TO of a one-shot conversion, UTF-8; none for the dialogue.

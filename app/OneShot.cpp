@@ -74,9 +74,12 @@ int PrintRefusal(const OneShotBackend& backend, std::optional<Prompt> askedAgain
 std::optional<Prompt> PromptOf(DialogueStep step)
 {
     switch (step) {
-    case DialogueStep::ConvertWhat: return Prompt::What;
-    case DialogueStep::ConvertTo: return Prompt::To;
-    default: return std::nullopt;
+    case DialogueStep::ConvertWhat:
+        return Prompt::What;
+    case DialogueStep::ConvertTo:
+        return Prompt::To;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -87,8 +90,8 @@ std::string_view DirectSpelling(std::string_view unit)
     std::string_view best;
     for (const UnitAlias& alias : UnitAliases()) {
         const char first = alias.key.front();
-        const bool usable = alias.unit == unit && !alias.prefixKey && first >= 'A' && first <= 'Z'
-                            && AmbiguousWordFor(alias.key) == nullptr;
+        const bool usable = alias.unit == unit && !alias.prefixKey && first >= 'A' && first <= 'Z' &&
+                            AmbiguousWordFor(alias.key) == nullptr;
         if (usable && (best.empty() || alias.key.size() < best.size())) {
             best = alias.key;
         }
@@ -152,8 +155,8 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     const DialogueStep prompts[] = {DialogueStep::ConvertWhat, DialogueStep::ConvertTo};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (IsPromptCommand(keys[i], prompts[i])) {
-            return RefuseUsage(err, "`" + invocation.operands[i]
-                                        + "' is a command of the prompts, for the interactive program");
+            return RefuseUsage(err, "`" + invocation.operands[i] +
+                                        "' is a command of the prompts, for the interactive program");
         }
     }
 
@@ -182,8 +185,8 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     if (end == CycleEnd::Result) {
         return invocation.terse ? PrintTerse(state, out) : PrintShown(backend, Prompt::To, out);
     }
-    const bool whatScreen = state.step == DialogueStep::Temperature || state.step == DialogueStep::Query
-                            || state.step == DialogueStep::WhatScreenShown;
+    const bool whatScreen = state.step == DialogueStep::Temperature || state.step == DialogueStep::Query ||
+                            state.step == DialogueStep::WhatScreenShown;
     if (end == CycleEnd::Ended && whatScreen) {
         if (keys.size() > 1) {
             return RefuseUsage(err, "`" + invocation.operands[0] + "' takes no unit to convert to; give it alone");

@@ -4,10 +4,7 @@
 
 namespace kalvor {
 
-TypedAheadBackend::TypedAheadBackend(ConsoleBackend& then, std::string keys)
-    : then_(then), keys_(std::move(keys))
-{
-}
+TypedAheadBackend::TypedAheadBackend(ConsoleBackend& then, std::string keys) : then_(then), keys_(std::move(keys)) {}
 
 std::string TypedAheadBackend::WaitKey(const Screen& screen)
 {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "console/Console.h"
+#include "convert/ExpressionEvaluator.h"
 #include "dialogue/DialogueState.h"
 #include "format/ResultFormatting.h"
-#include "convert/ExpressionEvaluator.h"
 #include "units/ResultWording.h"
 #include "units/UnitNormalization.h"
 #include "units/UnitParser.h"

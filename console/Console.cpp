@@ -38,8 +38,8 @@ const Screen& ConsoleScreen()
     return TheConsole().screen;
 }
 
-void ConsoleLocate(const std::optional<int>& row, const std::optional<int>& column,
-                   const std::optional<bool>& visible, const std::optional<CursorShape>& shape)
+void ConsoleLocate(const std::optional<int>& row, const std::optional<int>& column, const std::optional<bool>& visible,
+                   const std::optional<CursorShape>& shape)
 {
     Screen& screen = TheConsole().screen;
     if (row) {

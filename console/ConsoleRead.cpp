@@ -25,7 +25,7 @@ bool IsTypedCharacter(const std::string& key)
 // The line being typed and where it stands on the screen. The text runs on
 // from its start cell through the following rows, as any written text does.
 struct LineEditor {
-    std::string& text; // the caller's line, its storage reused
+    std::string& text;      // the caller's line, its storage reused
     std::size_t cursor = 0; // index into text
     int startRow = 1;
     int startColumn = 1;
@@ -33,8 +33,8 @@ struct LineEditor {
     // The read began on the status row: the first row of text stays there and
     // the rest runs on from row 24, where the line break from row 25 goes.
     bool onStatusRow = false;
-    std::size_t shownLength = 0; // characters drawn so far
-    bool fromKeyboard = false;           // the keyboard-only keys count
+    std::size_t shownLength = 0;          // characters drawn so far
+    bool fromKeyboard = false;            // the keyboard-only keys count
     const LineHistory* history = nullptr; // none: Up and Down do nothing
     HistoryWalk walk{};
     WordCompletions completions = nullptr;
@@ -228,12 +228,12 @@ std::span<const EditKey> EditKeys()
         {kKeyRight, EditAction::Right, false},
         {kKeyHome, EditAction::Home, false},
         {kKeyEnd, EditAction::End, false},
-        {std::string_view("\x01", 1), EditAction::Home, true},            // Ctrl-A
-        {std::string_view("\x05", 1), EditAction::End, true},             // Ctrl-E
-        {std::string_view("\x02", 1), EditAction::Left, true},            // Ctrl-B
-        {std::string_view("\x06", 1), EditAction::Right, true},           // Ctrl-F
-        {std::string_view("\x15", 1), EditAction::DeleteToStart, true},   // Ctrl-U
-        {std::string_view("\x0b", 1), EditAction::DeleteToEnd, true},     // Ctrl-K
+        {std::string_view("\x01", 1), EditAction::Home, true},             // Ctrl-A
+        {std::string_view("\x05", 1), EditAction::End, true},              // Ctrl-E
+        {std::string_view("\x02", 1), EditAction::Left, true},             // Ctrl-B
+        {std::string_view("\x06", 1), EditAction::Right, true},            // Ctrl-F
+        {std::string_view("\x15", 1), EditAction::DeleteToStart, true},    // Ctrl-U
+        {std::string_view("\x0b", 1), EditAction::DeleteToEnd, true},      // Ctrl-K
         {std::string_view("\x17", 1), EditAction::DeleteWordBefore, true}, // Ctrl-W
         {kKeyAltB, EditAction::WordLeft, true},
         {kKeyAltF, EditAction::WordRight, true},

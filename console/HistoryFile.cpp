@@ -128,8 +128,8 @@ bool HistoryFileRead(const std::string& path, LineHistory& what, LineHistory& to
     }
     struct stat status {};
     std::string text;
-    const bool whole = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestFile
-                       && ReadWhole(fd, text);
+    const bool whole =
+        fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestFile && ReadWhole(fd, text);
     close(fd);
     if (!whole) {
         return false;

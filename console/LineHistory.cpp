@@ -4,13 +4,14 @@ namespace kalvor {
 
 bool HistoryAdd(LineHistory& history, std::string_view line)
 {
-    if (line.find_first_not_of(' ') == std::string_view::npos
-        || (!history.lines.empty() && history.lines.back() == line)) {
+    if (line.find_first_not_of(' ') == std::string_view::npos ||
+        (!history.lines.empty() && history.lines.back() == line)) {
         return false;
     }
     if (history.lines.size() >= kHistoryLimit) {
         history.lines.erase(history.lines.begin(),
-                            history.lines.begin() + static_cast<std::ptrdiff_t>(history.lines.size() - kHistoryLimit + 1));
+                            history.lines.begin() +
+                                static_cast<std::ptrdiff_t>(history.lines.size() - kHistoryLimit + 1));
     }
     history.lines.emplace_back(line);
     return true;

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "console/ByteWords.h"
-#include "console/Cp437.h"
 #include "console/Console.h"
+#include "console/Cp437.h"
 #include "console/RowText.h"
 #include "console/Utf8Keys.h"
 
@@ -29,8 +29,7 @@ bool IsPlainTypedByte(char byte)
 } // namespace
 
 PipeBackend::PipeBackend(int inputFd, int outputFd)
-    : inputFd_(inputFd), outputFd_(outputFd), input_(new char[kInputBufferSize]),
-      output_(new char[kOutputBufferSize])
+    : inputFd_(inputFd), outputFd_(outputFd), input_(new char[kInputBufferSize]), output_(new char[kOutputBufferSize])
 {
 }
 

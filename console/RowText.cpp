@@ -32,8 +32,8 @@ std::size_t LengthBeforeBlanks(std::uint64_t word)
 {
     // The character last in memory is the word's highest byte on a little-endian machine.
     const std::uint64_t nonBlank = NonBlankBytes(word);
-    const int blankBits = std::endian::native == std::endian::little ? std::countl_zero(nonBlank)
-                                                                     : std::countr_zero(nonBlank);
+    const int blankBits =
+        std::endian::native == std::endian::little ? std::countl_zero(nonBlank) : std::countr_zero(nonBlank);
     return kWordBytes - static_cast<std::size_t>(blankBits) / 8;
 }
 

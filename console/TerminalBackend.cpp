@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <iterator>
-#include <cstdint>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -367,7 +367,8 @@ std::string TerminalBackend::ControlSequenceKey(int introducer)
         }
         if (first && introducer == '[' && byte == '[') {
             const int letter = NextByte(Wait::Briefly);
-            return letter >= 'A' && letter <= 'E' ? TwoCharacterKey(static_cast<char>(';' + (letter - 'A'))) : std::string();
+            return letter >= 'A' && letter <= 'E' ? TwoCharacterKey(static_cast<char>(';' + (letter - 'A')))
+                                                  : std::string();
         }
         if (byte >= '0' && byte <= '9') {
             if (firstParameter) {

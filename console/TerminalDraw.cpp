@@ -50,7 +50,8 @@ ViewOrigin ViewOriginFor(const Screen& screen, int terminalRows, int terminalCol
     ViewOrigin origin;
     if (terminalRows >= 1 && terminalRows < kScreenRows) {
         const int withStatusRow = kScreenRows - terminalRows + 1;
-        origin.row = screen.cursorRow >= withStatusRow ? withStatusRow : std::max(1, screen.cursorRow - terminalRows + 1);
+        origin.row =
+            screen.cursorRow >= withStatusRow ? withStatusRow : std::max(1, screen.cursorRow - terminalRows + 1);
     }
     if (terminalColumns >= 1 && terminalColumns < kScreenColumns && screen.cursorColumn > terminalColumns) {
         origin.column = screen.cursorColumn - terminalColumns + 1;
@@ -58,8 +59,8 @@ ViewOrigin ViewOriginFor(const Screen& screen, int terminalRows, int terminalCol
     return origin;
 }
 
-void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& shown,
-                        int terminalRows, int terminalColumns)
+void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& shown, int terminalRows,
+                        int terminalColumns)
 {
     const int rows = std::clamp(terminalRows, 0, kScreenRows);
     const int columns = std::clamp(terminalColumns, 0, kScreenColumns);

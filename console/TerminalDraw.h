@@ -34,7 +34,7 @@ ViewOrigin ViewOriginFor(const Screen& screen, int terminalRows, int terminalCol
 // the result in `shown`. Only the part of the screen that fits is drawn, from
 // ViewOriginFor; the cursor is placed last, shown or hidden and shaped as the
 // model says.
-void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& shown,
-                        int terminalRows, int terminalColumns);
+void AppendScreenUpdate(std::string& out, const Screen& screen, ShownScreen& shown, int terminalRows,
+                        int terminalColumns);
 
 } // namespace kalvor

@@ -33,8 +33,7 @@ std::optional<char32_t> Utf8SequenceCharacter(std::string_view sequence)
         }
         character = (character << 6) | (byte & 0x3F);
     }
-    if (character < kSmallest[length] || character > 0x10FFFF ||
-        (character >= 0xD800 && character <= 0xDFFF)) {
+    if (character < kSmallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
         return std::nullopt;
     }
     return character;

@@ -65,8 +65,7 @@ double Divided(double dividend, double divisor)
 std::int32_t ToInt32(double value)
 {
     const double rounded = RoundToInteger(value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-          rounded <= std::numeric_limits<std::int32_t>::max())) {
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max())) {
         throw ArithmeticFault();
     }
     return static_cast<std::int32_t>(rounded);

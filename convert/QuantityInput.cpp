@@ -12,9 +12,8 @@ namespace kalvor {
 void FilterNumberPart(std::string& text, std::string_view allowed)
 {
     const auto numberEnd = std::ranges::find(text, ' ');
-    const auto keptEnd = std::remove_if(text.begin(), numberEnd, [allowed](char c) {
-        return allowed.find(c) == std::string_view::npos;
-    });
+    const auto keptEnd = std::remove_if(text.begin(), numberEnd,
+                                        [allowed](char c) { return allowed.find(c) == std::string_view::npos; });
     text.erase(keptEnd, numberEnd);
 }
 
@@ -37,9 +36,9 @@ bool CommasSeparateThousands(std::string_view line)
     const std::string_view numberPart = line.substr(0, line.find(' '));
     for (std::size_t comma = numberPart.find(','); comma != std::string_view::npos;
          comma = numberPart.find(',', comma + 1)) {
-        const bool separates = comma > 0 && IsDigit(line[comma - 1]) && comma + 4 <= line.size()
-                               && IsDigit(line[comma + 1]) && IsDigit(line[comma + 2])
-                               && IsDigit(line[comma + 3]) && EndsDigitGroup(line, comma + 4);
+        const bool separates = comma > 0 && IsDigit(line[comma - 1]) && comma + 4 <= line.size() &&
+                               IsDigit(line[comma + 1]) && IsDigit(line[comma + 2]) && IsDigit(line[comma + 3]) &&
+                               EndsDigitGroup(line, comma + 4);
         if (!separates) {
             return false;
         }

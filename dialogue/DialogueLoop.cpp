@@ -166,7 +166,8 @@ void ApplyWhatReuse(DialogueState& state)
         }
         state.reuse.inputLine = state.reuse.offeredLine;
     } else if (state.reuse.inputLine.empty()) {
-        state.reuse.inputLine = state.reuse.offeredLine != state.reuse.previousWhat ? state.reuse.rawAnswerText : state.reuse.offeredLine;
+        state.reuse.inputLine =
+            state.reuse.offeredLine != state.reuse.previousWhat ? state.reuse.rawAnswerText : state.reuse.offeredLine;
     } else {
         return;
     }

@@ -33,8 +33,7 @@ constexpr std::string_view kHintLines[] = {
 
 void ShowInputErrorHint(const std::string& typedWhat)
 {
-    static const std::string banner =
-        Cp437FromUtf8("◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════ ");
+    static const std::string banner = Cp437FromUtf8("◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════ ");
     const int typedRow = ConsoleRow() - 1;
     ConsoleLocate(typedRow, std::nullopt);
     ConsoleWriteLine(std::string(kScreenColumns, ' '));

@@ -45,12 +45,13 @@ void WriteWhatFrame(DialogueState& state)
 void WriteVerbosePromptBlock(DialogueState& state)
 {
     static const std::string noteEnd = Cp437FromUtf8(" Canadian│Other_Currency in this program, at this time.");
-    static const std::string usage = Cp437FromUtf8("Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]");
+    static const std::string usage =
+        Cp437FromUtf8("Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]");
     // With the repeat mark the line is 80 wide: its pending line break is the only one.
     static const std::string usageWithMark = usage + Cp437FromUtf8("│LastWhat? '│x");
     // The ?3 and ?2 marks point at MetricPrefix and UNIT on the line above.
-    static const std::string frame = Cp437FromUtf8(
-        "┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 ");
+    static const std::string frame =
+        Cp437FromUtf8("┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 ");
     static const std::string input =
         Cp437FromUtf8(" INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT.");
     ConsoleWrite("NOTE:-  1 US_$ = ");
@@ -64,10 +65,10 @@ void WriteVerbosePromptBlock(DialogueState& state)
 
 void WriteWhatStatus(bool repeatMark)
 {
-    static const std::string withMark = Cp437FromUtf8(
-        "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘");
-    static const std::string withoutMark = Cp437FromUtf8(
-        "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘");
+    static const std::string withMark =
+        Cp437FromUtf8("B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘");
+    static const std::string withoutMark =
+        Cp437FromUtf8("B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘");
     WriteStatusRow(repeatMark ? withMark : withoutMark);
 }
 
@@ -121,8 +122,8 @@ void ShowWaitMessage()
 void ShowCycleHeader(DialogueState& state)
 {
     if (!state.repeatMark) {
-        static const std::string headerStatus = Cp437FromUtf8(
-            " B │ V ║ EXIT   / ◄──┘    ║ Any other key = DEFAULT i.e., `Brief'.              ");
+        static const std::string headerStatus =
+            Cp437FromUtf8(" B │ V ║ EXIT   / ◄──┘    ║ Any other key = DEFAULT i.e., `Brief'.              ");
         const int r = ConsoleRow();
         WriteStatusRow(headerStatus);
         LocateRow(r + 1);
@@ -168,8 +169,8 @@ void ShowRawAnswer(const ReuseTexts& reuse)
 
 void ShowConvertToPrompt(DialogueState& state)
 {
-    static const std::string status = Cp437FromUtf8(
-        "B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘");
+    static const std::string status =
+        Cp437FromUtf8("B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘");
     const int savedRow = ConsoleRow();
     state.repeatMark = false;
     WriteStatusRow(status, 1);

@@ -21,9 +21,8 @@ constexpr int kSignificantDigits = 15;
 // 1E22: one multiplication or division of the two is then correctly rounded,
 // as strtod would round the decimal text.
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPower = 22;
 
 // At most this many digits are gathered into the integer of the fast reading.
@@ -290,8 +289,8 @@ double NumericPrefixValue(std::string_view text)
         return DecimalValue(Compacted(text));
     }
     const double digits = static_cast<double>(number.digits);
-    const double value = number.scale >= 0 ? digits * kExactPowersOfTen[number.scale]
-                                           : digits / kExactPowersOfTen[-number.scale];
+    const double value =
+        number.scale >= 0 ? digits * kExactPowersOfTen[number.scale] : digits / kExactPowersOfTen[-number.scale];
     return number.negative ? -value : value;
 }
 
@@ -326,7 +325,8 @@ NumberChars NumberText(double value)
     }
     const double magnitude = std::fabs(value);
     if (magnitude < kLargestShortInteger && magnitude == std::floor(magnitude)) {
-        const char* end = std::to_chars(start + 1, start + sizeof text.chars, static_cast<std::uint64_t>(magnitude)).ptr;
+        const char* end =
+            std::to_chars(start + 1, start + sizeof text.chars, static_cast<std::uint64_t>(magnitude)).ptr;
         text.size = static_cast<std::size_t>(end - start);
         return text;
     }

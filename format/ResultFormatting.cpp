@@ -160,7 +160,8 @@ bool SplitAndRepair(std::string_view s, ResultLine& line, bool isCurrency)
     if (IsExponentForm(s)) {
         // The outer blanks of the integer part need no removing: the reading passes over blanks.
         parts.integerPartValue = NumericPrefixValue(s.substr(0, found));
-        const std::size_t letter = static_cast<std::size_t>(std::ranges::find_if(fraction, IsExponentLetter) - fraction.begin());
+        const std::size_t letter =
+            static_cast<std::size_t>(std::ranges::find_if(fraction, IsExponentLetter) - fraction.begin());
         parts.exponentForm = true;
         parts.fractionText = GroupFractionDigits(fraction.substr(0, letter), fraction.substr(letter));
         return true;
@@ -263,9 +264,10 @@ SingleText SingleTextOf(float value)
     }
     const std::string& d = rounded.digits;
     const int magnitude = std::abs(rounded.exponent);
-    SingleText text{{'-', d[0], '.', d[1], d[2], d[3], ' ', d[4], d[5], d[6], ' ', 'E',
-                     rounded.exponent < 0 ? '-' : '+', '0'}};
-    char* end = std::to_chars(text.chars + (magnitude < 10 ? 14 : 13), text.chars + sizeof text.chars - 2, magnitude).ptr;
+    SingleText text{
+        {'-', d[0], '.', d[1], d[2], d[3], ' ', d[4], d[5], d[6], ' ', 'E', rounded.exponent < 0 ? '-' : '+', '0'}};
+    char* end =
+        std::to_chars(text.chars + (magnitude < 10 ? 14 : 13), text.chars + sizeof text.chars - 2, magnitude).ptr;
     *end++ = ' ';
     *end++ = ' ';
     text.start = value < 0 ? 0 : 1;

@@ -190,8 +190,8 @@ SignificantDigits SplitExponentForm(const char* text, const char* end)
 SignificantDigits ExpansionFor(double magnitude, int count)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, count + 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, count + 1);
     SignificantDigits expansion = SplitExponentForm(buffer, result.ptr);
     if (expansion.digits[count] != '5' || expansion.digits[count + 1] != '0') {
         return expansion;

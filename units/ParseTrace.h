@@ -18,25 +18,25 @@ struct NormalizationTrace {
 
 // One round of lookups on a word: a unit found, a prefix split off, or neither.
 struct LookupPass {
-    std::string formed;      // after the plural and word forms, before normalization
+    std::string formed;       // after the plural and word forms, before normalization
     std::string pluralEnding; // as the plural and word forms left them
     std::string pluralMark;
     bool normalized = false; // false: a table name kept by normalization, looked up as it stands
     NormalizationTrace normalization;
-    std::string name;        // the word as looked up
-    int prefixRow = -1;      // the prefix split off, when no unit matched
+    std::string name;           // the word as looked up
+    int prefixRow = -1;         // the prefix split off, when no unit matched
     std::string meantQualifier; // no prefix split off: it would take letters of this qualifier
 };
 
 struct WordTrace {
-    std::string word;      // as the parser took it, power term included
-    bool per = false;      // the word PER
-    double power = 1;      // of the power term
+    std::string word; // as the parser took it, power term included
+    bool per = false; // the word PER
+    double power = 1; // of the power term
     double perSign = 1;
     std::vector<LookupPass> passes;
-    int unitRow = -1;      // the row applied, -1 when the word failed
+    int unitRow = -1; // the row applied, -1 when the word failed
     double prefixProduct = 1;
-    std::string message;      // the message printed when the word failed
+    std::string message; // the message printed when the word failed
 };
 
 struct ParseTrace {

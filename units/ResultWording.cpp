@@ -118,8 +118,8 @@ constexpr WordFormRule kWordFormRules[] = {
 bool RuleApplies(const WordFormRule& rule, std::string_view name, const WordFlags& words, const ParseValues& parse,
                  double number)
 {
-    const bool named = rule.match == NameMatch::Whole ? SameIgnoringCase(name, rule.name)
-                                                      : EndsIgnoringCase(name, rule.name);
+    const bool named =
+        rule.match == NameMatch::Whole ? SameIgnoringCase(name, rule.name) : EndsIgnoringCase(name, rule.name);
     if (!named) {
         return false;
     }

@@ -42,9 +42,9 @@ struct WordFormRule {
     WordSide side;
     std::string_view word;
     std::string_view written;
-    int continueAt;                          // rule number to go on with, 0 for the next
-    std::array<std::string_view, 2> unless;  // not when the word begins with one of these
-    bool fixesForm;                          // empties the plural ending, fixes the word form
+    int continueAt;                         // rule number to go on with, 0 for the next
+    std::array<std::string_view, 2> unless; // not when the word begins with one of these
+    bool fixesForm;                         // empties the plural ending, fixes the word form
 };
 
 enum class PluralEffect { None, Emptied, S };

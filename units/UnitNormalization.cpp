@@ -18,8 +18,7 @@ namespace {
 
 bool RuleMatches(std::string_view word, WordSide side, std::string_view ruleWord)
 {
-    return side == WordSide::Start ? BeginsIgnoringCase(word, ruleWord)
-                                   : EndsIgnoringCase(word, ruleWord);
+    return side == WordSide::Start ? BeginsIgnoringCase(word, ruleWord) : EndsIgnoringCase(word, ruleWord);
 }
 
 // Asks which unit the word means; the question line stays on its row.
@@ -133,9 +132,8 @@ void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& word
 
 } // namespace
 
-void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
-                       std::int16_t& wordFormFixed, std::int16_t& isCurrency,
-                       NormalizationTrace* trace)
+void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding, std::int16_t& wordFormFixed,
+                       std::int16_t& isCurrency, NormalizationTrace* trace)
 {
     if (const AmbiguousWord* ambiguous = AmbiguousWordFor(unitToken)) {
         if (trace != nullptr) {

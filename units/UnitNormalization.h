@@ -12,9 +12,8 @@ namespace kalvor {
 // and CHAIN questions, qualifier words, underscores, affix rules, unit-word
 // forms and aliases. A trace, when given, learns the question asked and the
 // alias row applied.
-void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding,
-                       std::int16_t& wordFormFixed, std::int16_t& isCurrency,
-                       NormalizationTrace* trace = nullptr);
+void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding, std::int16_t& wordFormFixed,
+                       std::int16_t& isCurrency, NormalizationTrace* trace = nullptr);
 
 // Whether NormalizeUnitName leaves the name as it is and writes none of the
 // word flags; a word that asks which unit it means never counts. The rules

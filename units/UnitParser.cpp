@@ -32,7 +32,8 @@ constexpr std::string_view kPluralsOfIe[] = {"CALORIES", "CURIES"};
 template <std::size_t N>
 bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
 {
-    return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return SameIgnoringCase(word, w); });
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](std::string_view w) { return SameIgnoringCase(word, w); });
 }
 
 // Splits off the power term ("^2") and reads the power; 0, empty or not a
@@ -84,8 +85,8 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
         word.resize(word.size() - 2);
         return;
     }
-    const bool keepsS = word.size() == 1 || EndsIgnoringCase(word, "SS") || IsOneOf(word, kOwnFinalS)
-                        || (EndsIgnoringCase(word, "US") && !IsOneOf(word, kPluralsEndingInUs));
+    const bool keepsS = word.size() == 1 || EndsIgnoringCase(word, "SS") || IsOneOf(word, kOwnFinalS) ||
+                        (EndsIgnoringCase(word, "US") && !IsOneOf(word, kPluralsEndingInUs));
     if (!keepsS) {
         state.words.pluralEnding = "s";
         word.pop_back();
@@ -99,8 +100,8 @@ void ApplyWordForms(DialogueState& state, std::string& word)
         word = "Hertz";
     } else if (BeginsIgnoringCase(word, "LUX")) {
         word = "Lux";
-    } else if (SameIgnoringCase(word, "OC") || SameIgnoringCase(word, "OCS")
-               || BeginsIgnoringCase(word, "OTHERCURRENC")) {
+    } else if (SameIgnoringCase(word, "OC") || SameIgnoringCase(word, "OCS") ||
+               BeginsIgnoringCase(word, "OTHERCURRENC")) {
         word = "OtherCurrency";
     } else if (BeginsIgnoringCase(word, "SIEMEN")) {
         word = "Siemens";
@@ -189,8 +190,8 @@ struct PrefixSplitting {
 // the round began, its plural and own endings still on, so that the rest is
 // read like a word of its own. word is the word as normalized, shown if the
 // rest fails. Returns the prefix row, or none when no prefix may be split off.
-std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word, std::string& typed, std::string& letters,
-                    PrefixSplitting& splitting)
+std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word, std::string& typed,
+                                  std::string& letters, PrefixSplitting& splitting)
 {
     std::erase(letters, '_');
     std::erase(typed, '_');

@@ -61,9 +61,10 @@ RowFilter FilterQualifiers()
 std::size_t ShortestQualifier()
 {
     const auto qualifiers = QualifierWords();
-    return std::min_element(qualifiers.begin(), qualifiers.end(), [](const QualifierWord& a, const QualifierWord& b) {
-               return a.word.size() < b.word.size();
-           })->word.size();
+    return std::min_element(
+               qualifiers.begin(), qualifiers.end(),
+               [](const QualifierWord& a, const QualifierWord& b) { return a.word.size() < b.word.size(); })
+        ->word.size();
 }
 
 // Whole-word keys through a name index; the few prefix keys in table order.
@@ -212,10 +213,9 @@ namespace {
 
 bool SpellingBeginsRest(const RewrittenSpelling& spelling, std::string_view rest)
 {
-    return BeginsIgnoringCase(rest, spelling.word)
-           && std::none_of(spelling.unless.begin(), spelling.unless.end(), [&](std::string_view start) {
-                  return !start.empty() && BeginsIgnoringCase(rest, start);
-              });
+    return BeginsIgnoringCase(rest, spelling.word) &&
+           std::none_of(spelling.unless.begin(), spelling.unless.end(),
+                        [&](std::string_view start) { return !start.empty() && BeginsIgnoringCase(rest, start); });
 }
 
 const std::vector<RewrittenSpelling>& SpellingsFiledFor(std::string_view rest)

@@ -22,7 +22,7 @@ TEST(SpellingDistance, CountsEachEditOnceIgnoringCase)
         {"FORTMIGHT", "FORTNIGHT", 1},  // a letter changed
         {"", "PINT", 4},
         {"AB", "BA", 1},
-        {"ABC", "CA", 3},               // a swapped pair is not edited again
+        {"ABC", "CA", 3}, // a swapped pair is not edited again
         {"KILOMETRE", "METRE", 4},
     };
     for (const auto& c : cases) {

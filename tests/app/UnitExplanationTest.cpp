@@ -44,7 +44,7 @@ TEST_F(SuggestionCandidatesTest, AreTableNamesAndListedSpellingsThatResolve)
     EXPECT_TRUE(has("Faraday"));   // asks its question, and resolves by any answer
     EXPECT_FALSE(has("Imperial")); // listed as a qualifier: alone it names no unit
     EXPECT_FALSE(has("Chopine (CanPint)"));
-    EXPECT_TRUE(has("Chopine"));   // the note in brackets is no part of the spelling
+    EXPECT_TRUE(has("Chopine")); // the note in brackets is no part of the spelling
 }
 
 class ExplanationLinesTest : public ::testing::Test {

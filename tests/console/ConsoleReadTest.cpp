@@ -191,7 +191,7 @@ TEST_F(KeyboardRead, EditingKeys)
         {"ab cd", {kCtrlB, kCtrlU}, "d"},
         {"ab cd", {kCtrlA, kCtrlF, kCtrlK}, "a"},
         {"62 MILES PER", {kCtrlW}, "62 MILES "},
-        {"62 MILES  ", {kCtrlW}, "62 "},        // the blanks before the cursor go with the word
+        {"62 MILES  ", {kCtrlW}, "62 "},            // the blanks before the cursor go with the word
         {"62 MILES", {kCtrlA, kCtrlW}, "62 MILES"}, // nothing before the cursor
         {"62 MILES PER HOUR", {kKeyAltB, kKeyAltB, "x"}, "62 MILES xPER HOUR"},
         {"62 MILES PER HOUR", {kKeyHome, kKeyAltF, "y", kKeyAltF, kKeyAltF, "z"}, "62y MILES PERz HOUR"},
@@ -303,12 +303,12 @@ TEST_F(KeyboardRead, TabCompletesTheWordBeforeTheCursor)
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"2 FO", {kTab}, "2 FOOT"}, // what all three share
+        {"2 FO", {kTab}, "2 FOOT"},        // what all three share
         {"2 FOOTB", {kTab}, "2 FOOTBALL"}, // the one match
-        {"2 FO", {kTab, kTab}, "2 FOOT"}, // then each match in turn
+        {"2 FO", {kTab, kTab}, "2 FOOT"},  // then each match in turn
         {"2 FO", {kTab, kTab, kTab}, "2 FOOTBALL"},
         {"2 FO", {kTab, kTab, kTab, kTab, kTab}, "2 FOOT"}, // round again
-        {"2 FO", {kTab, kShiftTab}, "2 FOOTNOTE"}, // back from the start: the last
+        {"2 FO", {kTab, kShiftTab}, "2 FOOTNOTE"},          // back from the start: the last
         {"2 FO", {kTab, kTab, kTab, kShiftTab}, "2 FOOT"},
         {"2 FO", {kTab, kTab, kTab, "X", kTab}, "2 FOOTBALLX"}, // a new word: no match
         {"2 ZZ", {kTab, kTab}, "2 ZZ"},

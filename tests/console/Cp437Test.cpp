@@ -23,7 +23,9 @@ TEST(Cp437, CharactersWithoutAGlyphHaveNoCode)
 TEST(Cp437, TextsConvertBothWays)
 {
     const std::string cp437 = Cp437FromUtf8("┌CONVERT WHAT? ┐ ±°€");
-    EXPECT_EQ(cp437, "\xDA" "CONVERT WHAT? \xBF \xF1\xF8?");
+    EXPECT_EQ(cp437,
+              "\xDA"
+              "CONVERT WHAT? \xBF \xF1\xF8?");
     EXPECT_EQ(Cp437ToUtf8(cp437), "┌CONVERT WHAT? ┐ ±°?");
 }
 

@@ -85,8 +85,10 @@ protected:
 
 TEST_F(HistoryFileTest, WrittenPrivateAndReadBack)
 {
+    // clang-format off
     const LineHistory what{{"62 MILES PER HOUR", "20 \xf8" "C"}}; // a degree sign
     const LineHistory to{{"KILOMETRES PER HOUR"}};
+    // clang-format on
     HistoryFileWrite(path, what, to);
     EXPECT_EQ(ReadFile(), "what 62 MILES PER HOUR\nwhat 20 °C\nto KILOMETRES PER HOUR\n");
     struct stat status {};
@@ -113,6 +115,7 @@ TEST_F(HistoryFileTest, ALinkUnderTheNameStaysALink)
 
 TEST_F(HistoryFileTest, LinesThatCouldNotHaveBeenTypedAreSkipped)
 {
+    // clang-format off
     WriteFile("what 1 FOOT\n"
               "garbage\n"
               "what\n"
@@ -123,6 +126,7 @@ TEST_F(HistoryFileTest, LinesThatCouldNotHaveBeenTypedAreSkipped)
               "to " + std::string(255, 'M') + "\n" // the longest line
               + "to " + std::string(256, 'M') + "\n"
               "what 5 FEET");                     // the last line without its line feed
+    // clang-format on
     LineHistory what;
     LineHistory to;
     EXPECT_TRUE(HistoryFileRead(path, what, to));

@@ -85,6 +85,7 @@ TEST(PipeBackendKeys, EachInputGivesItsKeys)
         {"no glyph in the code page", "5€6", {"5", "6"}},
         {"four-byte character", "中\xF0\x9F\x98\x80x", {"x"}},
         {"only such characters", "€", {}},
+        // clang-format off
         {"overlong form", "\xC0\xAF", {Byte(0xC0), Byte(0xAF)}},
         {"overlong three-byte form", "\xE0\x80\xAF", {Byte(0xE0), Byte(0x80), Byte(0xAF)}},
         {"surrogate", "\xED\xA0\x80", {Byte(0xED), Byte(0xA0), Byte(0x80)}},
@@ -92,6 +93,7 @@ TEST(PipeBackendKeys, EachInputGivesItsKeys)
         {"sequence cut by the end", "\xE2\x94", {Byte(0xE2), Byte(0x94)}},
         {"lone continuation byte", "\x80" "x", {Byte(0x80), "x"}},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         EXPECT_EQ(KeysOf(c.input), c.keys) << c.name;
     }

@@ -43,6 +43,7 @@ TEST(RowText, EachRowGivesItsTranscriptLine)
         {"code 0 inside shows as a blank", "a" + zero + "b", "a b"},
         {"only code 0 and blanks", zero + "  " + zero, ""},
         {"last character ends a word of eight", "1234567", "1234567"},
+        // clang-format off
         {"last character opens a word", "12345678x", "12345678x"},
         {"blank at the end of a word", "1234567 x", "1234567 x"},
         {"ASCII bounds", "\x1f !~\x7f", "▼ !~⌂"},
@@ -56,6 +57,7 @@ TEST(RowText, EachRowGivesItsTranscriptLine)
         {"a word of one two-byte glyph", std::string(8, '\xF8') + "C", Repeat("°", 8) + "C"},
         {"a word of code 0 before text", std::string(8, '\0') + "x", std::string(8, ' ') + "x"},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         EXPECT_EQ(RowToUtf8(RowOf(c.cp437)), c.utf8) << c.name;
     }

@@ -56,25 +56,33 @@ TEST(TerminalBackendKeys, EachInputGivesItsKeys)
         {"Backspace as DEL or BS", "\x7f\b", {"\b", "\b"}},
         {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
         {"application-mode arrows", "\x1bOA\x1bOD", {kKeyUp, kKeyLeft}},
-        {"Home and End, both forms", "\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOH\x1bOF",
+        {"Home and End, both forms",
+         "\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOH\x1bOF",
          {kKeyHome, kKeyEnd, kKeyHome, kKeyEnd, kKeyHome, kKeyEnd}},
-        {"Insert, Delete, page keys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
-         {Key('R'), kKeyDelete, Key('I'), Key('Q')}},
-        {"function keys", "\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[24~",
+        {"Insert, Delete, page keys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {Key('R'), kKeyDelete, Key('I'), Key('Q')}},
+        {"function keys",
+         "\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[24~",
          {Key(';'), Key('>'), Key('?'), Key('D'), Key('\x86')}},
         {"modifiers keep the key", "\x1b[1;5C", {kKeyRight}},
         {"unknown sequence is no key", "\x1b[99~x", {"x"}},
         {"VT220 and Linux console editing keys", "\x1b[1~\x1b[4~\x1b[3~", {kKeyHome, kKeyEnd, kKeyDelete}},
-        {"rxvt editing keys, also with Shift or Ctrl", "\x1b[7~\x1b[8~\x1b[7$\x1b[8^\x1b[3@",
+        {"rxvt editing keys, also with Shift or Ctrl",
+         "\x1b[7~\x1b[8~\x1b[7$\x1b[8^\x1b[3@",
          {kKeyHome, kKeyEnd, kKeyHome, kKeyEnd, kKeyDelete}},
         {"Linux console F1 and F5", "\x1b[[A\x1b[[E", {Key(';'), Key('?')}},
         {"unknown Linux console sequence is no key", "\x1b[[Zx", {"x"}},
         {"Tab, Shift-Tab and Ctrl keys", "\t\x1b[Z\x01\x17", {"\t", kKeyShiftTab, "\x01", "\x17"}},
         {"Ctrl-L redraws and is no key", "\x0cx", {"x"}},
         {"lone Escape", "\x1b", {"\x1b"}},
-        {"Alt and a letter", "\x1bq\x1b" "B\x1bx", {Key('\x10'), kKeyAltB, Key('\x2d')}},
+        {"Alt and a letter",
+         "\x1bq\x1b"
+         "B\x1bx",
+         {Key('\x10'), kKeyAltB, Key('\x2d')}},
         {"a run of Escapes and a sequence is no key", "\x1b\x1b\x1b[Ax", {"x"}},
-        {"Alt and any other key is no key", "\x1b" "1\x1b.\x1b\xc3\xa9\x1b\x1b[Ax", {"x"}},
+        {"Alt and any other key is no key",
+         "\x1b"
+         "1\x1b.\x1b\xc3\xa9\x1b\x1b[Ax",
+         {"x"}},
         {"glyphs of the code page", "°│", {"\xf8", "\xb3"}},
         {"characters without a glyph are refused", "€x", {"x"}},
         {"malformed UTF-8 is refused", "\xC0\xAF\x80y", {"y"}},
@@ -144,9 +152,10 @@ TEST(TerminalDraw, SecondDrawSendsOnlyTheChangedCells)
     screen.cursorColumn = 2;
     std::string second;
     AppendScreenUpdate(second, screen, shown, 25, 80);
-    EXPECT_EQ(second, "\x1b[?25l"
-                      "\x1b[3;10H\x1b[0;93;44m│\x1b[0;5;93;44mA"
-                      "\x1b[4;2H\x1b[2 q\x1b[?25h");
+    EXPECT_EQ(second,
+              "\x1b[?25l"
+              "\x1b[3;10H\x1b[0;93;44m│\x1b[0;5;93;44mA"
+              "\x1b[4;2H\x1b[2 q\x1b[?25h");
 
     std::string unchanged;
     screen.cursorVisible = false;
@@ -161,18 +170,12 @@ TEST(TerminalDraw, SmallTerminalShowsThePartAroundTheCursor)
         int originRow, originColumn;
     };
     const std::vector<Case> cases = {
-        {25, 80, 25, 80, 1, 1},
-        {30, 100, 25, 80, 1, 1},
-        {24, 80, 1, 5, 1, 1},   // the cursor row first
-        {24, 80, 2, 5, 2, 1},   // rows 2 to 25: the status row fits with it
-        {24, 80, 25, 5, 2, 1},
-        {15, 80, 11, 1, 11, 1}, // rows 11 to 25
-        {15, 80, 10, 1, 1, 1},  // row 25 does not fit with row 10
-        {8, 80, 12, 1, 5, 1},   // rows 5 to 12
-        {8, 80, 3, 1, 1, 1},
-        {15, 60, 5, 60, 1, 1},
-        {15, 60, 5, 61, 1, 2},
-        {15, 60, 5, 80, 1, 21},
+        {25, 80, 25, 80, 1, 1}, {30, 100, 25, 80, 1, 1}, {24, 80, 1, 5, 1, 1}, // the cursor row first
+        {24, 80, 2, 5, 2, 1},                           // rows 2 to 25: the status row fits with it
+        {24, 80, 25, 5, 2, 1},  {15, 80, 11, 1, 11, 1}, // rows 11 to 25
+        {15, 80, 10, 1, 1, 1},                          // row 25 does not fit with row 10
+        {8, 80, 12, 1, 5, 1},                           // rows 5 to 12
+        {8, 80, 3, 1, 1, 1},    {15, 60, 5, 60, 1, 1},   {15, 60, 5, 61, 1, 2}, {15, 60, 5, 80, 1, 21},
     };
     for (const Case& c : cases) {
         Screen screen;

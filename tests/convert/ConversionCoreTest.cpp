@@ -49,8 +49,8 @@ TEST_F(ConversionCore, CompatibleConversions)
     };
     const Case cases[] = {
         {"62 ", "MILES PER HOUR", "KILOMETRES PER HOUR", 99.779328},
-        {"1 ", "METRE^1.5", "METRE^2", 1},         // DISTANCE 2 - 2
-        {"4 ", "SQUAREMETRE^0.5", "METRE", 4},     // only the unit takes the power
+        {"1 ", "METRE^1.5", "METRE^2", 1},     // DISTANCE 2 - 2
+        {"4 ", "SQUAREMETRE^0.5", "METRE", 4}, // only the unit takes the power
         {"1 ", "USDOLLAR", "CANDOLLAR", 1.344},
         {"1 ", "RADIAN", "DEGREE", 57.295787785569368296750927762043},
         {"1 ", "MILE", "YARDS", 1760},

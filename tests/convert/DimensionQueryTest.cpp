@@ -42,11 +42,11 @@ TEST_F(DimensionQuery, RewritesTheTypedRowAndNamesThePowers)
         {"? watts", "? Watt", "DISTANCE^2 MASS PER TIME^3"},
         {"? miles per day", "? Mile PER Day", "DISTANCE PER TIME"},
         {"? hertz", "? Hertz", "ANGLE PER TIME"},
-        {"? metre^1.5", "? Metre^1.5", "DISTANCE^2"},   // the exponent sum rounds half to even
-        {"? per hour", "?  PER Hour", "PER TIME"},      // only negative exponents
+        {"? metre^1.5", "? Metre^1.5", "DISTANCE^2"}, // the exponent sum rounds half to even
+        {"? per hour", "?  PER Hour", "PER TIME"},    // only negative exponents
         {"? metre^-2", "? Metre^-2", "PER DISTANCE^2"},
         {"? metre per metre", "? Metre PER Metre", ""}, // all cancel: an empty line
-        {"?  ", "?", ""},                                // nothing to parse
+        {"?  ", "?", ""},                               // nothing to parse
     };
     for (const auto& c : cases) {
         ConsoleClear();

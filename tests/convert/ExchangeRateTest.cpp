@@ -85,9 +85,8 @@ TEST_F(ExchangeRate, AnswerSetsTheRateAndConfirmsIt)
         state = DialogueState{};
         EXPECT_EQ(Ask(c.keys), RateAnswer::Rate);
         EXPECT_EQ(state.exchangeRate, c.rate);
-        const std::string expected = *c.confirmation == '\0'
-            ? fallback
-            : chosen + c.confirmation + " Canadian│OtherCurrency│OC ...";
+        const std::string expected =
+            *c.confirmation == '\0' ? fallback : chosen + c.confirmation + " Canadian│OtherCurrency│OC ...";
         EXPECT_EQ(ScreenRowText(14), "   D) Type ? E at any time, for a reminder of the selected Exchange rate.");
         EXPECT_EQ(ScreenRowText(15), "");
         EXPECT_EQ(ScreenRowText(16), expected);
@@ -160,9 +159,11 @@ struct ReminderCase {
 TEST_F(ExchangeRate, RemindersShowTheRateAndItsReciprocal)
 {
     const ReminderCase cases[] = {
-        {1.344, ReminderForm::ConvertWhat, "The SELECTED Exchange Rate was: 1 US_$ = 1.34400 Canadian OR Other Currency."},
+        {1.344, ReminderForm::ConvertWhat,
+         "The SELECTED Exchange Rate was: 1 US_$ = 1.34400 Canadian OR Other Currency."},
         {1.344, ReminderForm::ConvertTo, "Exchange rate:   1 CAN_$ = 0.74405 US_$ (In this program, at this time)."},
-        {1.5, ReminderForm::ConvertWhat, "The SELECTED Exchange Rate was: 1 US_$ = 1.50000 Canadian OR Other Currency."},
+        {1.5, ReminderForm::ConvertWhat,
+         "The SELECTED Exchange Rate was: 1 US_$ = 1.50000 Canadian OR Other Currency."},
         {1.5, ReminderForm::ConvertTo, "Exchange rate:   1 CAN_$ = 0.66667 US_$ (In this program, at this time)."},
         {0.05, ReminderForm::ConvertTo, "Exchange rate:   1 CAN_$ = %20.00000 US_$ (In this program, at this time)."},
     };

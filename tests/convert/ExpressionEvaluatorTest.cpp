@@ -12,8 +12,7 @@
 namespace kalvor {
 namespace {
 
-const std::string kPairingError =
-    "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.";
+const std::string kPairingError = "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.";
 
 double Evaluate(std::string line)
 {
@@ -60,7 +59,7 @@ TEST_F(ExpressionEvaluator, OperatorsApplyLeftToRight)
         {"10\\3.5", 2}, // 3.5 rounds to the even 4
         {"10\\2.5", 5}, // 2.5 rounds to the even 2
         {"-9\\2", -4},  // the quotient is truncated toward zero
-        {"7.5\\2", 4}, // the dividend is rounded too: 7.5 to the even 8
+        {"7.5\\2", 4},  // the dividend is rounded too: 7.5 to the even 8
         {"[(1+1)*(2+2)]^.5", std::sqrt(8.0)},
     };
     for (const ValueCase& c : cases) {
@@ -90,13 +89,10 @@ TEST_F(ExpressionEvaluator, ZeroFallsBackToTheLeadingNumber)
 TEST_F(ExpressionEvaluator, TheNumberEndsAtTheBlankThatEndsTheNumberPart)
 {
     const ValueCase cases[] = {
-        {"1 12FARADAY", 1},
-        {"2 12cFARADAY", 2},
-        {"1 e12FARADAY", 1},   // exa on 12Faraday, not 1E12
-        {"3 D2 METRES", 3},    // not 3D2
-        {"2+ 12FARADAY", 2},   // an operand ends at the blank too: 2+0, then 2 stays
-        {"2*3 4 FEET", 6},
-        {"( 1 + 2 ) 12FARADAY", 3}, // blanks inside a bracket pair still vanish
+        {"1 12FARADAY", 1},   {"2 12cFARADAY", 2},        {"1 e12FARADAY", 1}, // exa on 12Faraday, not 1E12
+        {"3 D2 METRES", 3},                                                    // not 3D2
+        {"2+ 12FARADAY", 2},                              // an operand ends at the blank too: 2+0, then 2 stays
+        {"2*3 4 FEET", 6},    {"( 1 + 2 ) 12FARADAY", 3}, // blanks inside a bracket pair still vanish
         {"(1 +2) 4 FEET", 3},
     };
     for (const ValueCase& c : cases) {

@@ -44,21 +44,16 @@ TEST(CommasSeparateThousands, OnlyACommaBeforeAGroupOfThreeDigits)
         const char* line;
         bool separates;
     } cases[] = {
-        {"1,000 FEET", true},
-        {"1,234,567.5 FEET", true},
-        {"12,345", true},              // the end of the line ends the group
-        {"$1,000 US$", true},
-        {"2*1,000 FEET", true},
-        {"5 FEET, INCHES", true},      // a comma of the unit part is no concern here
-        {"2,5 KG", false},             // a decimal comma
-        {"1,5000 FEET", false},        // four digits after it
-        {"1,00 FEET", false},
-        {",500 FEET", false},          // no digit before it
-        {"1,,000 FEET", false},
-        {"1, 000 FEET", false},        // the blank ends the number part
-        {"1,000E3 FEET", false},       // the group must end at a comma, a point, a blank or the end
-        {"1,000*2 FEET", false},
-        {"12,34,567 FEET", false},
+        {"1,000 FEET", true},     {"1,234,567.5 FEET", true},
+        {"12,345", true}, // the end of the line ends the group
+        {"$1,000 US$", true},     {"2*1,000 FEET", true},
+        {"5 FEET, INCHES", true},                         // a comma of the unit part is no concern here
+        {"2,5 KG", false},                                // a decimal comma
+        {"1,5000 FEET", false},                           // four digits after it
+        {"1,00 FEET", false},     {",500 FEET", false},   // no digit before it
+        {"1,,000 FEET", false},   {"1, 000 FEET", false}, // the blank ends the number part
+        {"1,000E3 FEET", false},                          // the group must end at a comma, a point, a blank or the end
+        {"1,000*2 FEET", false},  {"12,34,567 FEET", false},
         {"x,000 FEET", false},
     };
     for (const auto& c : cases) {

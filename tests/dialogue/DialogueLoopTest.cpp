@@ -24,12 +24,10 @@ const std::string kBrief = Repeat("─", 68) + "Brief mode:";
 const std::string kVerbose = Repeat("─", 66) + "Verbose mode:";
 const std::string kFrame = "┌CONVERT WHAT? ┐";
 const std::string kPrompt = " CONVERT TO?";
-const std::string kWhatStatus =
-    "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘";
+const std::string kWhatStatus = "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘";
 const std::string kWhatStatusRepeat =
     "B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘";
-const std::string kToStatus =
-    "B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘";
+const std::string kToStatus = "B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘";
 const std::string kDefaultRate = "DEFAULT EXCHANGE RATE!  1 US_$ = 1.34400 Canadian│OtherCurrency│OC ...";
 
 const std::vector<std::string> kHintLines = {
@@ -228,7 +226,7 @@ TEST_F(Dialogue, ReuseCommandsAtConvertWhat)
         std::string reused;
     } cases[] = {
         {"'\n\n", 20, kFrame, "62 Miles PER Hour"},               // ' offers previousWhat
-        {"\n", 18, "", "99.779328 KiloMetres PER Hour"},           // Enter takes the RAW answer
+        {"\n", 18, "", "99.779328 KiloMetres PER Hour"},          // Enter takes the RAW answer
         {"ANS\n\n", 20, kFrame, "99.779328 KiloMetres PER Hour"}, // after ANS too
         {"ans\n=\n", 20, kFrame, "99.78 KiloMetres PER Hour"},    // = takes the shown result
     };
@@ -391,8 +389,8 @@ TEST_F(Dialogue, LeadingMinusIsRefusedAndTheFrameAskedAgain)
 {
     state.reuse.lastConvertedWhat = "2 Feet";
     Run("-5 FEET\n");
-    ExpectRows(20, {"-5 FEET", "Negative sign not supported except concerning temperatures!", kFrame, "",
-                    "", kWhatStatus});
+    ExpectRows(20,
+               {"-5 FEET", "Negative sign not supported except concerning temperatures!", kFrame, "", "", kWhatStatus});
     EXPECT_EQ(state.reuse.previousWhat, "2 Feet");
 }
 

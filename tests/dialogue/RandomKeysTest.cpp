@@ -12,12 +12,14 @@ namespace {
 // Pieces of real input, so that random sessions reach every stage of a
 // cycle and not only the INPUT ERROR hint. None holds "/" or "\", which
 // after a few editing keys could begin a line and end the program.
+// clang-format off
 constexpr std::string_view kPieces[] = {
     "62 MILES PER HOUR", "KILOMETRES PER HOUR", "?", "'", "=", "ANS", "x", "V", "b", "CL", "?E", "? e",
     "? watts", "?1", "?3", "?6", "help 2", "1D300 PARSECS", "ANGSTROMS", "1 FARADAY", "GAMMA", "CHAIN",
     "-40 C", "0 K", "-500 F", "5 CC", "CCS", "US_$", "CAN_$", "OC", "(1-3)", "2^3^2", "2^1D10", "(0)",
     "1D308*10", "FEET^0", "FT^-1", "PER", " ", "0", "5,5", "&H1F", "KILOKILO", "1 (", ")", "{[(", "^",
 };
+// clang-format on
 
 // Any key but those that end the program: "/", "\" and Escape.
 std::string RandomKey(std::mt19937& random)

@@ -1,5 +1,5 @@
-#include "console/Console.h"
 #include "dialogue/ScreenLayout.h"
+#include "console/Console.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {

@@ -21,10 +21,10 @@ TEST_F(UnitCompletion, PartialWordsAndTheirCompletions)
         {"fortn", {"fortnight"}},        // the typed letters keep their case
         {"KILOWATTH", {"KILOWATTHour"}}, // the unit part after a long prefix name
         {"KILOFURL", {"KILOFURLong"}},
-        {"kilo_watth", {"kilo_watthour"}}, // an underscore after the prefix
-        {"WATT", {"WATT", "WATTHour", "WATTSecond"}}, // a whole name is a match too
+        {"kilo_watth", {"kilo_watthour"}},                 // an underscore after the prefix
+        {"WATT", {"WATT", "WATTHour", "WATTSecond"}},      // a whole name is a match too
         {"CUBICF", {"CUBICFeet", "CUBICFoot", "CUBICFt"}}, // help spellings beside the table name
-        {"GAMM", {"GAMMaMagnetic", "GAMMaMass"}},        // GAMMA alone asks which: not offered
+        {"GAMM", {"GAMMaMagnetic", "GAMMaMass"}},          // GAMMA alone asks which: not offered
         {"XYZQ", {}},
     };
     for (const Case& c : cases) {

@@ -25,16 +25,16 @@ TEST(SignificantDigits, RoundHalfAwayOnTheExactExpansion)
     };
     const Case cases[] = {
         {2344.5777777777778, 7, "2344578", 3},
-        {1.25, 2, "13", 0},           // an exact half rounds away from zero
-        {0.375, 2, "38", -1},         // likewise
-        {0.15, 1, "1", -1},           // 0.1499999999999999944... lies below the half
-        {9.995, 3, "999", 0},         // 9.9949999999999992184...
-        {2.675, 3, "267", 0},         // 2.67499999999999982236...
-        {999.96, 4, "1000", 3},       // the carry moves the exponent
-        {999.95, 4, "1000", 3},       // 999.950000000000045...
+        {1.25, 2, "13", 0},     // an exact half rounds away from zero
+        {0.375, 2, "38", -1},   // likewise
+        {0.15, 1, "1", -1},     // 0.1499999999999999944... lies below the half
+        {9.995, 3, "999", 0},   // 9.9949999999999992184...
+        {2.675, 3, "267", 0},   // 2.67499999999999982236...
+        {999.96, 4, "1000", 3}, // the carry moves the exponent
+        {999.95, 4, "1000", 3}, // 999.950000000000045...
         {1e-300, 3, "100", -300},
         {100000000000000.5, 15, "100000000000001", 14},
-        {5.5, 18, "550000000000000000", 0},       // ten leading digits above 2^32
+        {5.5, 18, "550000000000000000", 0}, // ten leading digits above 2^32
     };
     for (const Case& c : cases) {
         const SignificantDigits rounded = RoundToSignificantDigits(c.value, c.count);
@@ -124,13 +124,16 @@ TEST(SignificantDigits, FixedDecimalsAgreeWithTheExactExpansionForAnyValue)
 {
     std::mt19937_64 random(20261224);
     for (int i = 0; i < 5000; ++i) {
-        const double decimalValue = static_cast<double>(random() % 1000000000000) / std::pow(10.0, static_cast<int>(random() % 16));
-        const double half = std::ldexp(static_cast<double>(random() % 100000000) + 0.5, -static_cast<int>(random() % 30));
+        const double decimalValue =
+            static_cast<double>(random() % 1000000000000) / std::pow(10.0, static_cast<int>(random() % 16));
+        const double half =
+            std::ldexp(static_cast<double>(random() % 100000000) + 0.5, -static_cast<int>(random() % 30));
         const double wide = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 120) - 100);
         for (double value : {decimalValue, half, wide}) {
             const int decimals = static_cast<int>(random() % 9);
             const FixedDigits rounded = RoundToFixedDecimals(value, decimals);
-            ASSERT_EQ(rounded.integerDigits + rounded.decimals, ExactlyFixed(value, decimals)) << value << " to " << decimals;
+            ASSERT_EQ(rounded.integerDigits + rounded.decimals, ExactlyFixed(value, decimals))
+                << value << " to " << decimals;
             ASSERT_EQ(rounded.decimals.size(), static_cast<std::size_t>(decimals)) << value;
         }
     }
@@ -145,16 +148,16 @@ TEST(SignificantDigits, FixedDecimalsRoundHalfAwayOnTheExactExpansion)
         const char* decimalDigits;
     };
     const Case cases[] = {
-        {2.000125, 4, "2", "0001"},            // 2.00012500000000015... lies above the half
-        {0.015625, 5, "0", "01563"},           // an exact half rounds away from zero
-        {999.99995, 4, "1000", "0000"},        // 999.99995000000001... carries into a new digit
-        {9.999996, 5, "10", "00000"},          // 9.99999599999999944... still rounds up
+        {2.000125, 4, "2", "0001"},     // 2.00012500000000015... lies above the half
+        {0.015625, 5, "0", "01563"},    // an exact half rounds away from zero
+        {999.99995, 4, "1000", "0000"}, // 999.99995000000001... carries into a new digit
+        {9.999996, 5, "10", "00000"},   // 9.99999599999999944... still rounds up
         {99999999999726.84375, 4, "99999999999726", "8438"},
         {0, 4, "0", "0000"},
         {0.125, 2, "0", "13"},
         {2.5, 0, "3", ""},
         {4.9999e-6, 5, "0", "00000"},
-        {5e-6, 5, "0", "00001"},              // 0.00000500000000000000040...
+        {5e-6, 5, "0", "00001"},                          // 0.00000500000000000000040...
         {123456789012.34567, 5, "123456789012", "34567"}, // ...345672607421875
         {100000000000000.5, 5, "100000000000000", "50000"},
         {1e-30, 4, "0", "0000"},

@@ -126,9 +126,8 @@ struct LeaveCase {
 TEST_F(HelpChainTest, LeavingPlacesTheCursorForThePageLeft)
 {
     const LeaveCase cases[] = {
-        {1, 0, 1, 22, 75}, {2, 0, 2, 17, 73}, {2, 1, 3, 17, 77}, {2, 2, 4, 17, 80},
-        {2, 3, 5, 18, 80}, {2, 5, 7, 18, 75}, {3, 0, 8, 22, 71}, {4, 0, 9, 21, 73},
-        {4, 6, 15, 18, 77},
+        {1, 0, 1, 22, 75}, {2, 0, 2, 17, 73}, {2, 1, 3, 17, 77}, {2, 2, 4, 17, 80},  {2, 3, 5, 18, 80},
+        {2, 5, 7, 18, 75}, {3, 0, 8, 22, 71}, {4, 0, 9, 21, 73}, {4, 6, 15, 18, 77},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE("chain page " + std::to_string(c.page));
@@ -147,9 +146,9 @@ TEST_F(HelpChainTest, LeavingADefinitionsPageBlanksItsPromptRow)
 {
     struct BlankingCase {
         int enters;
-        int row;            // of the cursor after leaving
-        bool scrolled;      // the blanking line break scrolled from row 24
-        std::string above;  // the row above the cursor afterwards
+        int row;           // of the cursor after leaving
+        bool scrolled;     // the blanking line break scrolled from row 24
+        std::string above; // the row above the cursor afterwards
     };
     // Pages 1 and 4 put their prompt on row 24, pages 2, 3 and 5 on row 23.
     const BlankingCase cases[] = {

@@ -72,7 +72,8 @@ std::vector<Placed> PlaceEntries(const std::vector<std::string>& entries)
     int column = 1;
     for (const std::string& utf8 : entries) {
         const std::string entry = Cp437FromUtf8(utf8);
-        while (row <= 24 && (column > kScreenColumns || ScreenRowBytes(row)[static_cast<std::size_t>(column - 1)] == ' ')) {
+        while (row <= 24 &&
+               (column > kScreenColumns || ScreenRowBytes(row)[static_cast<std::size_t>(column - 1)] == ' ')) {
             if (++column > kScreenColumns) {
                 ++row;
                 column = 1;
@@ -155,8 +156,8 @@ TEST(ListedSpellings, AreTheEntriesWithoutTheirNotes)
     const auto at = [&](const std::string& word) {
         return std::find(spellings.begin(), spellings.end(), word) - spellings.begin();
     };
-    EXPECT_EQ(at("ATM"), at("APgr") + 1);  // "ATM (atmosphere)"
-    EXPECT_EQ(at("USA"), at("US") + 1);    // "US USA U.S.A. (Us)": one entry, three spellings
+    EXPECT_EQ(at("ATM"), at("APgr") + 1); // "ATM (atmosphere)"
+    EXPECT_EQ(at("USA"), at("US") + 1);   // "US USA U.S.A. (Us)": one entry, three spellings
     EXPECT_EQ(at("U.S.A."), at("USA") + 1);
     EXPECT_LT(at("Sr"), static_cast<std::ptrdiff_t>(spellings.size())); // "Sr(steradian)"
     for (const std::string& spelling : spellings) {

@@ -20,9 +20,9 @@ struct FoundEntry {
 
 bool EntryStartsAt(const ScreenRow& cells, int column)
 {
-    return column < kScreenColumns && cells.characters[column - 1] == ' '
-        && RowCell(cells, column).foreground == kBrightWhite && cells.characters[column] != ' '
-        && RowCell(cells, column + 1).foreground == kBrightWhite;
+    return column < kScreenColumns && cells.characters[column - 1] == ' ' &&
+           RowCell(cells, column).foreground == kBrightWhite && cells.characters[column] != ' ' &&
+           RowCell(cells, column + 1).foreground == kBrightWhite;
 }
 
 // The entries of rows from..to, checking the colours of each as it goes.
@@ -82,7 +82,8 @@ void ExpectPacked(const std::vector<FoundEntry>& entries)
         EXPECT_LE(entries[i].lastColumn, 79) << entries[i].text;
         if (i + 1 < entries.size() && entries[i + 1].row != entries[i].row) {
             EXPECT_EQ(entries[i + 1].firstColumn, 1) << entries[i + 1].text;
-            const int wouldEnd = entries[i].lastColumn + 1 + static_cast<int>(Cp437FromUtf8(entries[i + 1].text).size());
+            const int wouldEnd =
+                entries[i].lastColumn + 1 + static_cast<int>(Cp437FromUtf8(entries[i + 1].text).size());
             EXPECT_GT(wouldEnd, 79) << entries[i + 1].text << " was moved to a new line";
         }
     }
@@ -164,17 +165,16 @@ struct EntryCase {
     std::string lead;
     std::string tail;
     std::string measured;
-    int row;        // where the lead begins
+    int row; // where the lead begins
     int leadColumn;
 };
 
 TEST_F(UnitCatalogTest, AnEntryThatWouldPassColumn79StartsTheNextLine)
 {
     const EntryCase cases[] = {
-        {73, " F", "athom", "Fathom", 5, 73},  // ends in column 79
-        {74, " F", "athom", "Fathom", 6, 1},
-        {1, " G", "unter'sChain ...", "Gunter'sChain ...", 5, 1},
-        {78, "e", ", ", "e", 5, 78},           // a prefix may reach column 80
+        {73, " F", "athom", "Fathom", 5, 73}, // ends in column 79
+        {74, " F", "athom", "Fathom", 6, 1},  {1, " G", "unter'sChain ...", "Gunter'sChain ...", 5, 1},
+        {78, "e", ", ", "e", 5, 78}, // a prefix may reach column 80
         {80, "P", "eta, ", "Peta", 6, 1},
     };
     for (const EntryCase& c : cases) {
@@ -182,7 +182,7 @@ TEST_F(UnitCatalogTest, AnEntryThatWouldPassColumn79StartsTheNextLine)
         ConsoleClear();
         ConsoleLocate(5, c.column);
         if (c.column == 80) {
-            ConsoleWrite("x");  // the cursor is then pending in column 80
+            ConsoleWrite("x"); // the cursor is then pending in column 80
         }
         PrintCatalogEntry(c.lead, c.tail, c.measured);
         EXPECT_EQ(ScreenForeground(c.row, c.leadColumn), kBrightWhite);

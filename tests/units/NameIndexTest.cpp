@@ -38,8 +38,10 @@ TEST(NameIndex, FoldsOnlyAToZAndComparesEveryLetterOfLongNames)
 {
     // Names of 8, 9, 16 and 17 letters end on and just past the eight-letter
     // steps in which words are read; the last letter alone tells them apart.
+    // clang-format off
     const NameIndex index = IndexNames({{"ABCDEFGH", 1}, {"ABCDEFGHI", 2}, {"ABCDEFGHIJKLMNOP", 3},
                                         {"ABCDEFGHIJKLMNOPQ", 4}, {"@[\x81", 5}, {"AB\xC1", 6}});
+    // clang-format on
     struct Case {
         std::string_view word;
         int row;

@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kUndefined = "Undefined prefix OR unit within last input ` ... ?";
 
 // How one typed word was read on the WHAT side, one of it.
+// clang-format off
 struct Reading {
     bool undefined = false;  // refused with the undefined-unit message
     std::string otherEnd;    // any other way the parse ended: a fault to show
@@ -30,6 +31,7 @@ struct Reading {
     double prefixProduct = 1;
     std::string wording;
 };
+// clang-format on
 
 const UnitRow& Row(std::string_view name)
 {
@@ -163,6 +165,7 @@ TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
         double times;
     };
     // The parser gets the line with its underscores removed.
+    // clang-format off
     const Case read[] = {
         {"KILOGALLONUK", "UkGallon", 1e3},   {"KILO$CAN", "CanDollar", 1e3},
         {"KILO|CANs", "CanCent", 1e3},       {"KILOCENTCAN", "CanCent", 1e3},
@@ -181,6 +184,7 @@ TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
         // CU is written out as Cubic, but not before P.
         {"cuPASCAL", "Pascal", 1e-8},
     };
+    // clang-format on
     for (const Case& c : read) {
         EXPECT_EQ(Mismatch(c.typed, c.row, c.times), "");
     }
@@ -189,6 +193,7 @@ TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
         const char* typed;
         const char* shown; // the word as read when it failed, then the rest of the line
     };
+    // clang-format off
     const Refusal refused[] = {
         {"UKTON", "UkTON"},                 // was micro kilo Ton
         {"IMPERIALMILE", "UkMILE"},
@@ -214,6 +219,7 @@ TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
         {"APDRAM", "APDRAM"},
         {"USFARADAY", "UsFARADAY"},         // asks nothing: FARADAY names a unit
     };
+    // clang-format on
     for (const Refusal& c : refused) {
         EXPECT_EQ(NotRefused(c.typed, c.shown), "");
     }
@@ -256,10 +262,10 @@ TEST_F(PrefixReading, QualifierLettersNeverBecomePrefixes)
                             continue;
                         }
                         const double ratio = r.value / (bare.value * prefix.value);
-                        const bool close = r.otherEnd.empty() && r.vector == bare.vector && ratio <= 1.5
-                                           && ratio >= 1 / 1.5;
-                        EXPECT_TRUE(close) << typed << " read as " << r.wording << r.otherEnd << ", " << ratio
-                                           << " " << word;
+                        const bool close =
+                            r.otherEnd.empty() && r.vector == bare.vector && ratio <= 1.5 && ratio >= 1 / 1.5;
+                        EXPECT_TRUE(close)
+                            << typed << " read as " << r.wording << r.otherEnd << ", " << ratio << " " << word;
                         ++converted;
                     }
                 }
@@ -312,6 +318,7 @@ TEST_F(PrefixReading, KeptNamesResolveBehindEveryPrefix)
         const char* row;
     };
     // The names that the ending, affix and word-form rules would break.
+    // clang-format off
     const Kept kept[] = {
         {"CUnit", "CUnit"},     {"CUnits", "CUnit"},       {"Curie", "Curie"},     {"Curies", "Curie"},
         {"Dyne", "Dyne"},       {"Dynes", "Dyne"},         {"Lambda", "Lambda"},   {"Lambdas", "Lambda"},
@@ -322,6 +329,7 @@ TEST_F(PrefixReading, KeptNamesResolveBehindEveryPrefix)
         {"AUs", "AstronomicalUnit"}, {"BTU", "BritishThermalUnit"}, {"BTUs", "BritishThermalUnit"},
         {"BU", "Bushel"},       {"BUs", "Bushel"},
     };
+    // clang-format on
     for (const Kept& k : kept) {
         for (const PrefixCase& prefix : AllPrefixes()) {
             for (const std::string& typed : {prefix.name + k.typed, Upper(prefix.name + k.typed)}) {

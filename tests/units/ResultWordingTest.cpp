@@ -13,10 +13,10 @@ namespace {
 TEST(ExpandPrefixName, ShortSymbolsBecomeLongNamesAndNothingElseChanges)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"e", "Exa"},   {"pe", "Peta"},  {"t", "Tera"},   {"gi", "Giga"},  {"ma", "Mega"},
-        {"k", "Kilo"},  {"h", "Hecto"},  {"da", "Deca"},  {"d", "Deci"},   {"c", "Centi"},
-        {"mi", "Milli"}, {"u", "Micro"}, {"n", "Nano"},   {"p", "Pico"},   {"f", "Femto"},
-        {"a", "Atto"},  {"Kilo", "Kilo"}, {"K", "K"},     {"MI", "MI"},    {"", ""},
+        {"e", "Exa"},    {"pe", "Peta"},   {"t", "Tera"},  {"gi", "Giga"}, {"ma", "Mega"},
+        {"k", "Kilo"},   {"h", "Hecto"},   {"da", "Deca"}, {"d", "Deci"},  {"c", "Centi"},
+        {"mi", "Milli"}, {"u", "Micro"},   {"n", "Nano"},  {"p", "Pico"},  {"f", "Femto"},
+        {"a", "Atto"},   {"Kilo", "Kilo"}, {"K", "K"},     {"MI", "MI"},   {"", ""},
     };
     for (const auto& [symbol, name] : cases) {
         std::string text = symbol;
@@ -100,9 +100,9 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
         const char* wording;
     };
     const Case cases[] = {
-        {"1 ", "MILE", "YARDS", "Yards"},           // 1760
-        {"1 ", "FOOT", "YARDS", "Yard"},            // 0.333...
-        {"1 ", "MILE", "KILOMETRE", "KiloMetres"},  // 1.609...
+        {"1 ", "MILE", "YARDS", "Yards"},          // 1760
+        {"1 ", "FOOT", "YARDS", "Yard"},           // 0.333...
+        {"1 ", "MILE", "KILOMETRE", "KiloMetres"}, // 1.609...
         {"1 ", "METRE", "FT", "Feet"},
         {"1 ", "FOOT", "INCHES", "Inches"},
         {"1 ", "MILLIMETRE", "INCHES", "Inch"},
@@ -133,7 +133,7 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
         {"2 ", "OC PER LITRE", "OC PER LITRE", "OtherCurrency PER Litre"},
         // An earlier word's own final s, x or z fixes no later word's form.
         {"3 ", "HZ NEWTON", "HERTZS NEWTON", "Newtons"},
-        {"100 ", "S CIRCULARMIL", "SIEMENS u_ACRES", "MicroAcre"},           // 1.25D-5
+        {"100 ", "S CIRCULARMIL", "SIEMENS u_ACRES", "MicroAcre"},                               // 1.25D-5
         {"1 ", "HERTZ^3 CUBICFEET^2 SQUAREFEET", "KILOHERTZ^3 UKMINIM^2 SQUAREIN", "SquareIns"}, // 32,953
         {"3 ", "NEWTON GAUSS", "NEWTON GAUSS", "Gauss"},
         {"2 ", "TEX NEWTON", "TEX NEWTON", "Newtons"},

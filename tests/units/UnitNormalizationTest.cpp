@@ -36,7 +36,10 @@ struct NormalizationCase {
     int isCurrency = 0;
 };
 
-void PrintTo(const NormalizationCase& c, std::ostream* os) { *os << c.typed; }
+void PrintTo(const NormalizationCase& c, std::ostream* os)
+{
+    *os << c.typed;
+}
 
 class Normalization : public ::testing::TestWithParam<NormalizationCase> {};
 

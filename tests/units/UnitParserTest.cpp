@@ -99,10 +99,10 @@ TEST_F(UnitParser, AnUndefinedWordIsShownAsFarAsItWasReadWithTheRestOfTheLine)
         {"ZORK PER HOUR", "ZORK PER HOUR"},
         {"FOOBAR PER HOUR", "OOBAR PER HOUR"}, // f (femto) was split off
         {"FORTNIGHTX", "ORTNIGHTX"},
-        {"MICROMETRE", "ROMETRE"},             // mi, then c
-        {"METRE KILO", ""},                    // a prefix alone leaves nothing
+        {"MICROMETRE", "ROMETRE"}, // mi, then c
+        {"METRE KILO", ""},        // a prefix alone leaves nothing
         {"^2", ""},
-        {"MILES ZORKS", "ZORK"},               // the plural S is off
+        {"MILES ZORKS", "ZORK"}, // the plural S is off
     };
     for (const Case& c : cases) {
         state = {};
@@ -120,10 +120,9 @@ TEST_F(UnitParser, AUnitNameIsTriedBeforeAPrefix)
         double prefixProduct;
     };
     const Case cases[] = {
-        {"PINT", "Pint", 1},     {"MINUTE", "Minute", 1},   {"EON", "Eon", 1},
-        {"DAY", "Day", 1},       {"CENTIMETRE", "Metre", 1e-2}, {"MILLIMETRE", "Metre", 1e-3},
-        {"uM", "Metre", 1e-6},   {"MAGRAM", "Gram", 1e6},   {"LBS.", "Pound", 1},
-        {"KILOFURLONGS", "Furlong", 1e3},
+        {"PINT", "Pint", 1},           {"MINUTE", "Minute", 1},          {"EON", "Eon", 1},     {"DAY", "Day", 1},
+        {"CENTIMETRE", "Metre", 1e-2}, {"MILLIMETRE", "Metre", 1e-3},    {"uM", "Metre", 1e-6}, {"MAGRAM", "Gram", 1e6},
+        {"LBS.", "Pound", 1},          {"KILOFURLONGS", "Furlong", 1e3},
     };
     for (const Case& c : cases) {
         state = {};

@@ -55,8 +55,8 @@ protected:
             return typed + " failed: " + ScreenRowText(ConsoleRow() - 1);
         }
         const UnitRow& unit = Tables().units[static_cast<std::size_t>(*row)];
-        if (state.parse.quantityValue != 1 / (unit.factor / prefixProduct) || state.accumulatedVector != unit.exponents
-            || state.parse.prefixProduct != prefixProduct) {
+        if (state.parse.quantityValue != 1 / (unit.factor / prefixProduct) ||
+            state.accumulatedVector != unit.exponents || state.parse.prefixProduct != prefixProduct) {
             return typed + " reached " + state.reuse.previousWhat + ", not " + std::string(expectedRow);
         }
         return "";

@@ -91,6 +91,7 @@ TEST(UnitRuleIndex, RewrittenSpellingsAreFoundWhereTheirRulesWouldRewriteThem)
         std::size_t position;
         bool rewritten;
     };
+    // clang-format off
     const Case cases[] = {
         {"ukton", 0, true},       {"KUKTON", 1, true},     // affix words, found at any place
         {"CANADIANMILE", 0, true}, {"APOUNCE", 0, true},    // a qualifier row; AP kept as typed
@@ -99,12 +100,13 @@ TEST(UnitRuleIndex, RewrittenSpellingsAreFoundWhereTheirRulesWouldRewriteThem)
         {"BRITISHTHERMALUNIT", 0, false},                  // kept whole, no qualifier
         {"KILOMETRE", 0, false},  {"UK", 2, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(RewrittenSpellingBeginsAt(c.word, c.position), c.rewritten) << c.word << " at " << c.position;
     }
     EXPECT_EQ(QualifierLengthAtEnd("GALLONCANADIAN"), 8u); // the longest: not CAN
     EXPECT_EQ(QualifierLengthAtEnd("decadeus"), 2u);
-    EXPECT_EQ(QualifierLengthAtEnd("US"), 0u);             // the whole word is no ending
+    EXPECT_EQ(QualifierLengthAtEnd("US"), 0u); // the whole word is no ending
     EXPECT_EQ(QualifierLengthAtEnd("MILE"), 0u);
 }
 

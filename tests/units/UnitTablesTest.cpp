@@ -61,8 +61,8 @@ TEST_F(LoadedTables, HeaderBoundsAndDimensionNames)
     EXPECT_EQ(Tables().highestDimension, 6);
     EXPECT_EQ(Tables().highestPrefix, 31);
     EXPECT_EQ(Tables().highestUnit, 298);
-    const std::array<std::string, 7> expected{"DISTANCE", "MASS", "TIME", "ANGLE", "SOLIDANGLE", "QUANTITY",
-                                              "CURRENCY"};
+    const std::array<std::string, 7> expected{"DISTANCE",   "MASS",     "TIME",    "ANGLE",
+                                              "SOLIDANGLE", "QUANTITY", "CURRENCY"};
     EXPECT_EQ(Tables().dimensionNames, expected);
 }
 
@@ -428,15 +428,16 @@ TEST(CurrencyRows, TakeTheExchangeRateAtLoad)
 }
 
 // Two prefixes and three units; the line breaks fall anywhere.
-constexpr const char* kSmallStream = "6, 1,\n"
-                                     "2, Kilo, 1D3, 4,  m , .1 , 1\n"
-                                     "A, B, C, D,\n"
-                                     "E, F, G\n"
-                                     "Foot, 1.D-4, 1, 0, +0, 0,\n"
-                                     "0, 0, 0\n"
-                                     "cancent, 134.4, 0, 0, 0, 0, 0, 0, 1\n"
-                                     "CanDollars, 6.24D18, 0, -2, 0, 0, 0, 0, 1\n"
-                                     "Unread, 5, 0, 0, 0, 0, 0, 0, 0\n";
+constexpr const char* kSmallStream =
+    "6, 1,\n"
+    "2, Kilo, 1D3, 4,  m , .1 , 1\n"
+    "A, B, C, D,\n"
+    "E, F, G\n"
+    "Foot, 1.D-4, 1, 0, +0, 0,\n"
+    "0, 0, 0\n"
+    "cancent, 134.4, 0, 0, 0, 0, 0, 0, 1\n"
+    "CanDollars, 6.24D18, 0, -2, 0, 0, 0, 0, 1\n"
+    "Unread, 5, 0, 0, 0, 0, 0, 0, 0\n";
 
 TEST(ReadUnitTables, ReadsItemByItemUpToTheHeaderBounds)
 {
@@ -488,11 +489,11 @@ TEST(ReadUnitTables, NumbersRoundToTheNearestDouble)
 TEST(ReadUnitTables, RefusesAFaultyStream)
 {
     const std::string faulty[] = {
-        "6, 31",                           // ends early
-        "6, 32, 0",                        // more prefixes than the table holds
-        "6, -1, 299",                      // more units than the table holds
-        "7, -1, 0",                        // more dimensions than the table holds
-        "5, -1, 0",                        // no currency dimension
+        "6, 31",      // ends early
+        "6, 32, 0",   // more prefixes than the table holds
+        "6, -1, 299", // more units than the table holds
+        "7, -1, 0",   // more dimensions than the table holds
+        "5, -1, 0",   // no currency dimension
         OneUnitStream("1.2.3"),
         OneUnitStream("1D"),
         OneUnitStream("inf"),
