@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "convert/Temperature.h"
 #include "dialogue/DialogueState.h"
 
 namespace kalvor {
@@ -29,11 +27,5 @@ CycleEnd RunFirstCycle(DialogueState& state);
 // (prompt ConvertTo) is one of that prompt's commands, reuse forms and exits,
 // or at CONVERT TO a dimension query, rather than a quantity or a unit.
 bool IsPromptCommand(std::string_view line, DialogueStep prompt);
-
-// What the dialogue does with a filtered CONVERT WHAT line before its
-// branches: the CC and CCS shorthands at its end, then the temperature
-// scale that its end names, if any.
-void ApplyWhatShorthands(std::string& line);
-std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line);
 
 } // namespace kalvor
