@@ -52,22 +52,6 @@ void SortUnique(std::vector<std::string>& words)
     words.erase(last, words.end());
 }
 
-// The spellings of a help entry: the words before any bracketed explanation.
-void AddEntrySpellings(std::string_view entry, std::vector<std::string>& spellings)
-{
-    entry = entry.substr(0, entry.find('('));
-    while (!entry.empty()) {
-        const std::size_t start = entry.find_first_not_of(' ');
-        if (start == std::string_view::npos) {
-            break;
-        }
-        entry.remove_prefix(start);
-        const std::size_t end = entry.find(' ');
-        spellings.push_back(Cp437FromUtf8(entry.substr(0, end)));
-        entry.remove_prefix(end == std::string_view::npos ? entry.size() : end);
-    }
-}
-
 std::vector<std::string> CollectSpellings()
 {
     const UnitTables& tables = Tables();
@@ -75,10 +59,8 @@ std::vector<std::string> CollectSpellings()
     for (int i = 0; i <= tables.highestUnit; ++i) {
         listed.push_back(tables.units[static_cast<std::size_t>(i)].name);
     }
-    for (int page = 1; page <= kPseudoUnitsPages; ++page) {
-        for (const std::string_view entry : PseudoUnitsPageEntries(page)) {
-            AddEntrySpellings(entry, listed);
-        }
+    for (const std::string& spelling : ListedSpellings()) {
+        listed.push_back(Cp437FromUtf8(spelling));
     }
     for (int i = 0; i <= tables.highestPrefix; ++i) {
         listed.push_back(tables.prefixes[static_cast<std::size_t>(i)].name);

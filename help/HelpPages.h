@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +25,6 @@ void ShowPseudoUnitsPage(int page);
 // brackets and the end marker: "ATM (atmosphere)" gives ATM, and
 // "US USA U.S.A. (Us)" gives US, USA and U.S.A.
 std::vector<std::string> ListedSpellings();
-// The entries listed on a pseudo-unit page, as UTF-8: one or more
-// spellings, some followed by what they stand for in brackets.
-std::span<const std::string_view> PseudoUnitsPageEntries(int page);
 
 // The metric prefixes, generated from the prefix table, and their table.
 void ShowPrefixPage();

@@ -59,8 +59,8 @@ constexpr std::array<std::string_view, 74> kPage3 = {
 };
 // clang-format on
 
-} // namespace
-
+// The entries listed on a page, as UTF-8: one or more spellings, some
+// followed by what they stand for in brackets.
 std::span<const std::string_view> PseudoUnitsPageEntries(int page)
 {
     switch (page) {
@@ -72,6 +72,8 @@ std::span<const std::string_view> PseudoUnitsPageEntries(int page)
         return kPage3;
     }
 }
+
+} // namespace
 
 std::vector<std::string> ListedSpellings()
 {
