@@ -4,7 +4,6 @@
 
 #include "app/SpellingSuggestions.h"
 #include "console/Console.h"
-#include "console/ConsoleBackend.h"
 #include "console/Cp437.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
@@ -21,15 +20,6 @@
 namespace kalvor {
 
 namespace {
-
-// Shows nothing and answers every key wait with Enter, so that a question
-// takes its default and nothing waits.
-class OffScreenBackend : public ConsoleBackend {
-public:
-    std::string WaitKey(const Screen& /*screen*/) override { return std::string(kKeyEnter); }
-    void RowLeft(const ScreenRow& /*row*/) override {}
-    void Finish(const Screen& /*screen*/) override {}
-};
 
 // The standard number text without the blank in front of a value of zero or more.
 std::string ShownNumber(double value)
@@ -177,8 +167,6 @@ bool ResolvesAlone(std::string_view name)
 
 SpecificationReading ReadSpecification(std::string_view specification)
 {
-    OffScreenBackend backend;
-    ConsoleStart(backend);
     // As the dimension query reads the text after its "?".
     DialogueState state;
     state.parse.numberText = "? ";
@@ -186,15 +174,18 @@ SpecificationReading ReadSpecification(std::string_view specification)
     state.reuse.inputLine = specification;
     std::erase(state.reuse.inputLine, '_');
     SpecificationReading reading;
-    try {
-        ParseUnitSpecification(state, &reading.trace);
-        reading.resolved = true;
-    } catch (const EndCycle&) {
-        // the message is in the trace
-    } catch (const ArithmeticFault&) {
-        reading.arithmeticFault = true;
-    }
-    ConsoleFinish();
+    ConsoleRunAside(
+        [&] {
+            try {
+                ParseUnitSpecification(state, &reading.trace);
+                reading.resolved = true;
+            } catch (const EndCycle&) {
+                // the message is in the trace
+            } catch (const ArithmeticFault&) {
+                reading.arithmeticFault = true;
+            }
+        },
+        AsideKeys::Enter);
     reading.dimensions = state.accumulatedVector;
     return reading;
 }

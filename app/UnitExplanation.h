@@ -11,9 +11,8 @@
 namespace kalvor {
 
 // A unit specification (code page 437) as the program's parser reads it for
-// the dimension query, with the parser's trace. It starts and stops the
-// console on a backend of its own that shows nothing, so no other console
-// may be running; a word that asks its one-key question gets Enter, the
+// the dimension query, with the parser's trace, on a scratch console that
+// shows nothing: a word that asks its one-key question gets Enter, the
 // default answer. The unit tables must be loaded.
 struct SpecificationReading {
     ParseTrace trace;

@@ -117,10 +117,14 @@ using WordCompletions = std::vector<std::string> (*)(std::string_view word);
 // What Tab offers at the two conversion prompts; none until it is set.
 void ConsoleSetCompletions(WordCompletions completions);
 
-// Runs `work` on a scratch console: a blank screen and no keys, a key wait
-// raising EndOfInput. What it writes is thrown away; the console's own screen
-// and backend are as before, however `work` ends.
-void ConsoleRunAside(const std::function<void()>& work);
+// What a key wait on the scratch console gives: the end of input, or Enter
+// (so that a question takes its default answer).
+enum class AsideKeys { None, Enter };
+
+// Runs `work` on a scratch console: a blank screen and, as `keys` says, no
+// keys or Enter at every key wait. What it writes is thrown away; the
+// console's own screen and backend are as before, however `work` ends.
+void ConsoleRunAside(const std::function<void()>& work, AsideKeys keys = AsideKeys::None);
 
 // Keeps the lines typed at the two conversion prompts in the file at `path`
 // between runs: read now, written again whenever a line is added. Nothing

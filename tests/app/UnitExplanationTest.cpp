@@ -19,7 +19,6 @@ class SuggestionCandidatesTest : public ParseFixture {};
 TEST_F(SuggestionCandidatesTest, EveryCandidateResolvesThroughTheParser)
 {
     const std::vector<std::string> candidates = SuggestionCandidates();
-    ConsoleStart(backend); // the candidates were read on a console of their own
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const std::string& candidate = candidates[i];
         SCOPED_TRACE(candidate);
