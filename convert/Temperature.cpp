@@ -221,6 +221,7 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
     const std::string_view line = state.reuse.inputLine;
     const std::size_t blank = std::min(line.size(), line.find(' '));
     const std::string_view numberPart = line.substr(0, blank);
+    // Its length first: a refused number part is never read as a value, whose overflow would trap.
     const std::size_t numberLength = NumericPrefixLength(numberPart);
     if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
         RefuseNumberPart(state.repeatMark);
