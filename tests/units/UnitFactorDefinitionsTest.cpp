@@ -325,6 +325,30 @@ bool AgreesTo1e15(double factor, const Size& size)
            scaled <= unscaled * Natural::Of(1'000'000'000'000'001);
 }
 
+// The factor is the double nearest 1/size: 1/size lies within half a unit
+// in the last place of it (a quarter below a power of two, where the gap
+// below is half as wide). Ties are not told apart.
+bool IsNearestDouble(double factor, const Size& size)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(factor, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const bool powerOfTwo = mantissa == std::uint64_t{1} << 52;
+    // In units of 2^(exponent - 55): the factor is 4 mantissa.
+    Size low;
+    low.num = Natural::Of(4 * mantissa - (powerOfTwo ? 1 : 2));
+    Size high;
+    high.num = Natural::Of(4 * mantissa + 2);
+    for (Size* bound : {&low, &high}) {
+        Natural& side = exponent - 55 < 0 ? bound->den : bound->num;
+        for (int i = 0; i < std::abs(exponent - 55); ++i) {
+            side = side * Natural::Of(2);
+        }
+    }
+    // low <= size.den / size.num <= high
+    return low.num * size.num <= size.den * low.den && size.den * high.den <= high.num * size.num;
+}
+
 TEST(PublishedDefinitions, EveryRowIsItsDefinition)
 {
     LoadUnitTables(1.344); // the exchange rate the file's CAD base takes
@@ -357,6 +381,7 @@ TEST(PublishedDefinitions, EveryRowIsItsDefinition)
             EXPECT_EQ(size.dimensions[d], tables.units[u].exponents[d]) << "exponent " << d;
         }
         EXPECT_TRUE(AgreesTo1e15(tables.units[u].factor, size)) << "factor " << tables.units[u].factor;
+        EXPECT_TRUE(IsNearestDouble(tables.units[u].factor, size)) << "factor " << tables.units[u].factor;
     }
     for (int u = 0; u <= tables.highestUnit; ++u) {
         EXPECT_EQ(defined.count(tables.units[u].name), 1U) << "no definition for " << tables.units[u].name;
@@ -378,6 +403,9 @@ TEST(PublishedDefinitions, SizeReaderRefusesWhatItCannotRead)
     EXPECT_EQ(size.dimensions, (Dimensions{2, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(AgreesTo1e15(1 / 3000.0, size));
     EXPECT_FALSE(AgreesTo1e15(1 / 3000.0 * (1 + 4e-15), size));
+    EXPECT_TRUE(IsNearestDouble(1 / 3000.0, size));
+    EXPECT_FALSE(IsNearestDouble(std::nextafter(1 / 3000.0, 1.0), size));
+    EXPECT_FALSE(IsNearestDouble(std::nextafter(1 / 3000.0, 0.0), size));
 }
 
 std::string FifteenDigits(double x)
