@@ -83,7 +83,7 @@ TEST_F(ConversionCore, DefinedRowsGiveTheDefinedValue)
         {"1 ", "US_CUP", "LITRE", ".2365882365"},
         {"1 ", "ELECTRONVOLT", "JOULE", "1.602176634D-19"},
         {"1 ", "UNIT", "COULOMB", "1.602176634D-19"},
-        {"1 ", "FARADAY12", "COULOMB", "96485.33212331"}, // 96485.3321233100184
+        {"1 ", "FARADAY12", "COULOMB", "96485.33212331"},         // 96485.3321233100184
         {"1 ", "STATCOULOMB", "COULOMB", "3.33564095198152D-10"}, // 1/(10 c)
         {"1 ", "LIGHTYEAR", "METRE", "9.4607304725808D+15"},
         {"1 ", "AU", "METRE", "149597870700"},

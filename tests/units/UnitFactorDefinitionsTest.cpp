@@ -42,8 +42,7 @@ Natural operator*(const Natural& a, const Natural& b)
     for (std::size_t i = 0; i < a.limbs.size(); ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < b.limbs.size(); ++j) {
-            const std::uint64_t sum =
-                std::uint64_t{a.limbs[i]} * b.limbs[j] + product.limbs[i + j] + carry;
+            const std::uint64_t sum = std::uint64_t{a.limbs[i]} * b.limbs[j] + product.limbs[i + j] + carry;
             product.limbs[i + j] = static_cast<std::uint32_t>(sum);
             carry = sum >> 32;
         }
