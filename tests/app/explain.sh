@@ -71,7 +71,7 @@ OUT
 # The three words that ask: no key is waited for, the choices are named and
 # the default is taken. KG is an alias that still splits into Kilo and Gram.
 expect 0 'FARADAY CHAIN KG' <<'OUT'
-FARADAY: name FARADAY -> Carbon12Faraday (asks one key: C ChemicalFaraday, P PhysicalFaraday, any other Carbon12Faraday); unit Carbon12Faraday, factor 1.03640904992382D-05, QUANTITY; power 1; plural -
+FARADAY: name FARADAY -> Carbon12Faraday (asks one key: C ChemicalFaraday, P PhysicalFaraday, any other Carbon12Faraday); unit Carbon12Faraday, factor 1.03642696562622D-05, QUANTITY; power 1; plural -
 CHAIN: name CHAIN -> Gunter'sChain (asks one key: R Ramden'sChain, any other Gunter'sChain); unit Gunter'sChain, factor 4.97096953789867D-02, DISTANCE; power 1; plural -
 KG: name KG -> KiloGram (alias KG); prefix k (Kilo) 1000; name G -> Gram (alias G); unit Gram, factor 1000, MASS; power 1; plural -
 dimensions: DISTANCE MASS QUANTITY

@@ -52,13 +52,48 @@ TEST_F(ConversionCore, CompatibleConversions)
         {"1 ", "METRE^1.5", "METRE^2", 1},     // DISTANCE 2 - 2
         {"4 ", "SQUAREMETRE^0.5", "METRE", 4}, // only the unit takes the power
         {"1 ", "USDOLLAR", "CANDOLLAR", 1.344},
-        {"1 ", "RADIAN", "DEGREE", 57.295787785569368296750927762043},
+        {"1 ", "RADIAN", "DEGREE", 57.295779513082320876798154814105},
         {"1 ", "MILE", "YARDS", 1760},
         {"3 ", "FEET^3", "CUBICFEET", 3},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Convert(c.number, c.units, c.to)) << c.units << " to " << c.to;
         EXPECT_NEAR(state.parse.quantityValue, c.result, std::abs(c.result) * 1e-14) << c.units << " to " << c.to;
+    }
+}
+
+// Rows that are their definitions give the defined value to the last of the
+// 15 digits shown: pi, the imperial and US measures, the constants fixed in
+// the SI of 2019 and by the IAU, activity counted as frequency is.
+TEST_F(ConversionCore, DefinedRowsGiveTheDefinedValue)
+{
+    struct Case {
+        const char* number;
+        const char* units;
+        const char* to;
+        const char* raw; // the RAW answer's number
+    };
+    const Case cases[] = {
+        {"180 ", "DEGREES", "RADIANS", "3.14159265358979"},
+        {"1 ", "GRAD", "DEGREES", ".9"},
+        {"1 ", "PARSEC", "AU", "206264.806247096"}, // 648000/pi
+        {"3 ", "TEASPOONS", "TABLESPOONS", "1"},
+        {"1 ", "UK_PINT", "LITRE", ".56826125"},
+        {"1 ", "UK_GALLON", "GALLON", "1"},
+        {"1 ", "US_CUP", "LITRE", ".2365882365"},
+        {"1 ", "ELECTRONVOLT", "JOULE", "1.602176634D-19"},
+        {"1 ", "UNIT", "COULOMB", "1.602176634D-19"},
+        {"1 ", "FARADAY12", "COULOMB", "96485.33212331"},         // 96485.3321233100184
+        {"1 ", "STATCOULOMB", "COULOMB", "3.33564095198152D-10"}, // 1/(10 c)
+        {"1 ", "LIGHTYEAR", "METRE", "9.4607304725808D+15"},
+        {"1 ", "AU", "METRE", "149597870700"},
+        {"1 ", "BQ", "HZ", "1"},
+        {"1 ", "CURIE", "HZ", "37000000000"},
+        {"1 ", "CURIE", "BECQUERELS", "37000000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Convert(c.number, c.units, c.to)) << c.units << " to " << c.to;
+        EXPECT_EQ(TextOf(NumberText(state.parse.quantityValue)).substr(1), c.raw) << c.units << " to " << c.to;
     }
 }
 
