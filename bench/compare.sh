@@ -169,7 +169,9 @@ function judge(name, met) {
   return "MISSED"
 }
 function row(label, ours, theirs, ratio, target, verdict) {
-  printf "%-36s %12s %12s %9s   %-26s %s\n", label, ours, theirs, ratio, target, verdict
+  line = sprintf("%-36s %12s %12s %9s   %-26s %s", label, ours, theirs, ratio, target, verdict)
+  sub(/ +$/, "", line)
+  print line
 }
 BEGIN {
   printf "medians of %d rounds                      kalvor    yardstick     ratio   target\n", rounds
