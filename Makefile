@@ -35,11 +35,12 @@ fuzz:
 	  -dict=tests/fuzz/kalvor.dict -artifact_prefix=$(FUZZ_BUILD)/findings/ \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
-# The hot operations, then the whole program against GNU units.
+# The hot operations, then the whole program against its yardsticks, with the
+# keyboard's figures and every target.
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON
-	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench kalvor_runtimer -j $(JOBS)
-	$(BENCH_BUILD)/kalvor_bench
+	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench kalvor_runtimer kalvor_minimal kalvor_donothing -j $(JOBS)
+	$(BENCH_BUILD)/kalvor_bench --benchmark_filter='-KeyEcho|TabCompletion'
 	bash bench/compare.sh $(BENCH_BUILD)/kalvor
 
 clean:

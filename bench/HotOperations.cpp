@@ -1,5 +1,6 @@
 // Timings of the operations every conversion runs through, on the loaded
-// tables, with a console that discards what scrolls away.
+// tables, with a console that discards what scrolls away; then the keyboard's
+// figures, on the test backend with its keys counted as typed at a keyboard.
 
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,11 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/TerminalDraw.h"
+#include "console/TestBackend.h"
 #include "convert/ExpressionEvaluator.h"
 #include "dialogue/DialogueState.h"
+#include "dialogue/UnitCompletion.h"
 #include "format/ResultFormatting.h"
 #include "units/ResultWording.h"
 #include "units/UnitNormalization.h"
@@ -26,15 +30,21 @@ public:
     void Finish(const Screen&) override {}
 };
 
-void StartOnce()
+// A fresh console on `backend`, and the tables loaded once.
+void StartOn(ConsoleBackend& backend)
 {
-    static DiscardingBackend backend;
-    static const bool started = [] {
-        ConsoleStart(backend);
+    ConsoleStart(backend);
+    static const bool loaded = [] {
         LoadUnitTables(1.344);
         return true;
     }();
-    (void)started;
+    (void)loaded;
+}
+
+void StartOnce()
+{
+    static DiscardingBackend backend;
+    StartOn(backend);
 }
 
 void BM_NormalizeUnitName(benchmark::State& run, const char* word)
@@ -116,6 +126,69 @@ void BM_FormatResult(benchmark::State& run)
     }
 }
 BENCHMARK(BM_FormatResult);
+
+// Keys typed at a keyboard, and before each wait the screen drawn as on an
+// 80x25 terminal, into text that is thrown away.
+class DrawingKeyboard : public TestBackend {
+public:
+    std::string WaitKey(const Screen& screen) override
+    {
+        drawn_.clear();
+        AppendScreenUpdate(drawn_, screen, shown_, kScreenRows, kScreenColumns);
+        benchmark::DoNotOptimize(drawn_.data());
+        return TestBackend::WaitKey(screen);
+    }
+
+private:
+    std::string drawn_;
+    ShownScreen shown_;
+};
+
+// Reads the line `typed` (Enter at its end) at a conversion prompt again and
+// again: each key waited for, acted on, echoed and drawn. The queue is filled
+// a thousand lines at a time, outside the timing.
+void ReadTypedLines(benchmark::State& run, std::string_view typed, LinePrompt at)
+{
+    DrawingKeyboard keyboard;
+    keyboard.SetFromKeyboard(true);
+    StartOn(keyboard);
+    ConsoleSetCompletions(UnitNameCompletions);
+    std::string line;
+    for (auto _ : run) {
+        if (keyboard.KeysLeft() == 0) {
+            run.PauseTiming();
+            for (int i = 0; i < 1000; ++i) {
+                keyboard.Type(typed);
+            }
+            run.ResumeTiming();
+        }
+        ConsoleLocate(10, 1);
+        ConsoleReadLineInto(line, at);
+        benchmark::DoNotOptimize(line);
+    }
+    StartOnce();
+}
+
+// A key's echo: the time of the line over its keys.
+void BM_KeyEcho(benchmark::State& run)
+{
+    constexpr std::string_view typed = "62 MILES PER HOUR\n";
+    ReadTypedLines(run, typed, LinePrompt::ConvertWhat);
+    run.counters["per_key"] = benchmark::Counter(static_cast<double>(typed.size()),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyEcho);
+
+// A Tab completion: the line of a word, a Tab and Enter, so an upper bound of
+// the Tab. The first Tab of a run also gathers the spellings completions are
+// drawn from; it is timed once, before the Tabs that follow it.
+void BM_TabCompletion(benchmark::State& run, const char* typed)
+{
+    ReadTypedLines(run, typed, LinePrompt::ConvertTo);
+}
+BENCHMARK_CAPTURE(BM_TabCompletion, first, "KILOWATTH\t\n")->Iterations(1);
+BENCHMARK_CAPTURE(BM_TabCompletion, again, "KILOWATTH\t\n");
 
 } // namespace
 
