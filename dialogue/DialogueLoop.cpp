@@ -290,9 +290,10 @@ bool RunWhatLine(DialogueState& state)
         ShowInputErrorHint(state.reuse.typedWhat);
         EndCycleWithMark(state.repeatMark);
     }
-    // The filter dropped every comma; "2,5" is no 25. Refused before the line
-    // becomes previousWhat, so that ' never offers it without its comma.
-    if (!CommasSeparateThousands(state.reuse.typedWhat)) {
+    // The filter dropped characters that made the number ("2,5" is no 25,
+    // "1O" no 1). Refused before the line becomes previousWhat, so that '
+    // never offers it without them.
+    if (!FilterDropsOnlyThousandsCommas(state.reuse.typedWhat)) {
         RefuseNumberPart(state.repeatMark);
         throw EndCycle();
     }
