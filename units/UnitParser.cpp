@@ -36,7 +36,20 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
                        [&](std::string_view w) { return SameIgnoringCase(word, w); });
 }
 
-// Splits off the power term ("^2") and reads the power; 0, empty or not a
+// Whether the text is one decimal number as a whole: "2", "-1", "1.5", "2E1";
+// not "1/2", "2^3" or "2*3", whose first number alone is not what was typed.
+bool IsOneNumber(std::string_view text)
+{
+    const std::size_t signLength = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (signLength >= text.size()) {
+        return false;
+    }
+    const char first = text[signLength];
+    const bool decimal = (first >= '0' && first <= '9') || first == '.';
+    return decimal && NumericPrefixLength(text) == text.size();
+}
+
+// Splits off the power term ("^2") and reads the power; 0, empty or not one
 // number is refused.
 void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
 {
@@ -45,7 +58,8 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
         return;
     }
     state.parse.powerText.assign(word, caret);
-    state.parse.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
+    const std::string_view powerNumber = std::string_view(word).substr(caret + 1);
+    state.parse.power = IsOneNumber(powerNumber) ? NumericPrefixValue(powerNumber) : 0;
     if (state.parse.power == 0) {
         const std::string message = "Power error in term `" + word + "'";
         // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
