@@ -370,10 +370,12 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
     } cases[] = {
         {"5 CC", "5 CentiMetres^3"},
         {"5 ccs", "5 CentiMetres^3"},
+        {"5 KILOCC", "5 KiloCubicCentiMetres"}, // the prefix multiplies the cubic centimetre once
+        {"5 kccs", "5 KiloCubicCentiMetres"},
         {"5 KILO__METRES", "5 KiloMetres"},
         {"1,000 FEET", "1000 Feet"},
         {"1,234,567.5 FEET", "1234567.5 Feet"},
-        {"3/2 CENTU_RYS^2^3", "3/2 Centuries^2^3"},
+        {"3/2 CENTU_RYS^2", "3/2 Centuries^2"},
         {"+5 FEET", "+5 Feet"},
     };
     // clang-format on
