@@ -286,6 +286,10 @@ NumberExpression ReadNumberExpression(std::string_view line)
     Reader reader{text};
     const Values values = ReadExpression(reader);
     if (reader.malformed) {
+        // The evaluator pairs the brackets of the whole line, the unit part's too.
+        std::string whole(line);
+        std::erase(whole, ' ');
+        expression.shape = BracketsPaired(whole) ? ExpressionShape::Malformed : ExpressionShape::Unpaired;
         return expression;
     }
     expression.shape = ExpressionShape::Wellformed;

@@ -11,7 +11,7 @@ namespace kalvor {
 // right to left, a sign after them, then * / \, then + -). Both take a
 // bracket's value as the evaluator writes it back, to 15 digits.
 enum class ExpressionShape {
-    Unpaired,  // a bracket without its partner, or an empty pair: the evaluator says so
+    Unpaired,  // a bracket of the line without its partner, or an empty pair: the evaluator says so
     Malformed, // refused as it stands
     Wellformed,
 };
