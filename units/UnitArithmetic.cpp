@@ -21,6 +21,13 @@ void StoreExponentSum(DimensionVector& accumulatedVector, std::size_t i, double 
     accumulatedVector[i] = sum;
 }
 
+// Whether the exponent is a whole number of the 16-bit range.
+bool IsWhole(double exponent)
+{
+    return std::fabs(exponent) <= std::numeric_limits<std::int16_t>::max() &&
+           exponent == static_cast<double>(static_cast<int>(exponent));
+}
+
 // A sum within a few units in the last place of a whole number is that
 // number: 0.1 + 0.2 - 0.3 cancels, as the powers typed do.
 double WholeIfNearly(double sum, double a, double b)
@@ -54,8 +61,13 @@ void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepEx
     const auto dimensions = static_cast<std::size_t>(tables.highestDimension + 1);
     for (std::size_t i = 0; i < dimensions; ++i) {
         const double step = unit.exponents[i] * stepExponent;
-        StoreExponentSum(accumulatedVector, i,
-                         WholeIfNearly(accumulatedVector[i] + step, accumulatedVector[i], step));
+        if (step == 0) {
+            continue; // most rows have most exponents 0: that sum stays as it is
+        }
+        const double before = accumulatedVector[i];
+        // The sum of two whole numbers is exact: only a fraction can leave a trace to clear.
+        const double sum = IsWhole(before) && IsWhole(step) ? before + step : WholeIfNearly(before + step, before, step);
+        StoreExponentSum(accumulatedVector, i, sum);
     }
 }
 
