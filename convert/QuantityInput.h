@@ -26,8 +26,9 @@ bool FilterDropsOnlyThousandsCommas(std::string_view line);
 
 enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
 
-// The number stage: refuses a leading minus and a zero value, evaluates the
-// number part and parses the unit part with side +1.
+// The number stage: refuses a leading minus, a number part that is not one
+// expression, a value of 0 and one that the usual order of operations would
+// change; evaluates the number part and parses the unit part with side +1.
 QuantityOutcome ReadQuantityNumber(DialogueState& state);
 
 } // namespace kalvor
