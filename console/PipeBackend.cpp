@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kInputBufferSize = 64 * 1024;
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
 
+// The key for a typed character without a code page 437 glyph: ■.
+constexpr char kUnshownCharacter = '\xfe';
+
 // A key that is a typed character as it stands: no line end, no control, and
 // no part of a UTF-8 sequence.
 bool IsPlainTypedByte(char byte)
@@ -56,25 +59,25 @@ bool PipeBackend::Buffer(std::size_t count)
 
 std::string PipeBackend::WaitKey(const Screen&)
 {
-    for (;;) {
-        if (!Buffer(1)) {
-            throw EndOfInput();
-        }
-        const int length = Utf8SequenceLength(static_cast<std::uint8_t>(input_[inputNext_]));
-        if (length == 0 || !Buffer(static_cast<std::size_t>(length))) {
-            break;
-        }
+    if (!Buffer(1)) {
+        throw EndOfInput();
+    }
+    const int length = Utf8SequenceLength(static_cast<std::uint8_t>(input_[inputNext_]));
+    if (length != 0 && Buffer(static_cast<std::size_t>(length))) {
         const std::string_view sequence(input_.get() + inputNext_, static_cast<std::size_t>(length));
         if (const auto code = Cp437FromUtf8Sequence(sequence)) {
             inputNext_ += static_cast<std::size_t>(length);
             return std::string(1, static_cast<char>(*code));
         }
+        // Malformed, or the glyph of a control code: its bytes are keys. A
+        // character the console cannot show stays in the line as one key
+        // that shows it is there and reads as no number and no unit: dropped,
+        // the line would read as another (a MINUS SIGN would leave 5 of -5).
         const std::optional<char32_t> character = Utf8SequenceCharacter(sequence);
-        if (!character || UnicodeToCp437(*character)) {
-            break; // malformed, or the glyph of a control code: its bytes are keys
+        if (character && !UnicodeToCp437(*character)) {
+            inputNext_ += static_cast<std::size_t>(length);
+            return std::string(1, kUnshownCharacter);
         }
-        // A character the console cannot show is no key, as at the terminal.
-        inputNext_ += static_cast<std::size_t>(length);
     }
     const char byte = input_[inputNext_++];
     if (byte == '\r' && Buffer(1) && input_[inputNext_] == '\n') {

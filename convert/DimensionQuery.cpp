@@ -1,9 +1,11 @@
 #include "convert/DimensionQuery.h"
 
+#include <cmath>
 #include <string>
 
 #include "console/Console.h"
 #include "format/CycleEnd.h"
+#include "format/NumberText.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
 
@@ -12,12 +14,19 @@ namespace kalvor {
 namespace {
 
 // A dimension name with its power, then a blank; the power 1 is not written.
-void AddDimensionTerm(std::vector<std::string>& pieces, const std::string& name, int exponent)
+// A whole power is written in digits, a fractional one as a number is
+// written, with its fraction ("DISTANCE^1.5").
+void AddDimensionTerm(std::vector<std::string>& pieces, const std::string& name, double exponent)
 {
     pieces.push_back(name);
-    if (exponent > 1) {
+    if (exponent != 1) {
         pieces.emplace_back("^");
-        pieces.push_back(std::to_string(exponent));
+        if (exponent == std::trunc(exponent)) {
+            pieces.push_back(std::to_string(static_cast<int>(exponent)));
+        } else {
+            const NumberChars number = NumberText(exponent);
+            pieces.emplace_back(TextOf(number).substr(1));
+        }
     }
     pieces.emplace_back(" ");
 }
@@ -27,7 +36,7 @@ void AddDimensionTerm(std::vector<std::string>& pieces, const std::string& name,
 std::vector<std::string> DimensionLinePieces(const DimensionVector& vector)
 {
     const UnitTables& tables = Tables();
-    const auto exponent = [&](int d) { return int{vector[static_cast<std::size_t>(d)]}; };
+    const auto exponent = [&](int d) { return vector[static_cast<std::size_t>(d)]; };
     const auto name = [&](int d) -> const std::string& { return tables.dimensionNames[static_cast<std::size_t>(d)]; };
     std::vector<std::string> pieces;
     bool anyNegative = false;

@@ -202,9 +202,6 @@ void EvaluateExpression(std::string& line, double& quantityValue)
     }
     // The line is as it was when its leading number was last read.
     quantityValue = OperatorScan(line, quantityValue);
-    if (quantityValue == 0) {
-        quantityValue = NumericPrefixValue(NumberPart(line));
-    }
 }
 
 } // namespace kalvor

@@ -4,6 +4,7 @@
 
 #include "console/Console.h"
 #include "convert/ExpressionEvaluator.h"
+#include "convert/NumberExpression.h"
 #include "convert/NumberPartRefusal.h"
 #include "units/UnitParser.h"
 
@@ -46,6 +47,14 @@ bool CommasSeparateThousands(std::string_view line)
     return true;
 }
 
+bool FilterDropsOnlyThousandsCommas(std::string_view line)
+{
+    const std::string_view numberPart = line.substr(0, line.find(' '));
+    const bool dropsOther = std::ranges::any_of(
+        numberPart, [](char c) { return c != ',' && kNumberCharacters.find(c) == std::string_view::npos; });
+    return !dropsOther && CommasSeparateThousands(line);
+}
+
 QuantityOutcome ReadQuantityNumber(DialogueState& state)
 {
     if (!state.reuse.inputLine.empty() && state.reuse.inputLine.front() == '-') {
@@ -53,8 +62,16 @@ QuantityOutcome ReadQuantityNumber(DialogueState& state)
         state.reuse.previousWhat = state.reuse.lastConvertedWhat;
         return QuantityOutcome::RefusedMinus;
     }
+    // A malformed number part is refused before it is evaluated, so that its
+    // pieces raise no arithmetic fault; unpaired brackets are the evaluator's
+    // to report.
+    const NumberExpression expression = ReadNumberExpression(state.reuse.inputLine);
+    if (expression.shape == ExpressionShape::Malformed) {
+        RefuseNumberPart(state.repeatMark);
+        return QuantityOutcome::RefusedZero;
+    }
     EvaluateExpression(state.reuse.inputLine, state.parse.quantityValue);
-    if (state.parse.quantityValue == 0) {
+    if (state.parse.quantityValue == 0 || !ReadsAsBothReadings(expression, state.parse.quantityValue)) {
         RefuseNumberPart(state.repeatMark);
         return QuantityOutcome::RefusedZero;
     }

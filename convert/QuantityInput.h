@@ -19,10 +19,16 @@ void FilterNumberPart(std::string& text, std::string_view allowed);
 // the end. Such commas the filter drops; any other would change the number.
 bool CommasSeparateThousands(std::string_view line);
 
+// True when the filter would drop nothing from the number part but commas
+// that separate thousands: any other dropped character ("1O", "5x3", "&H10",
+// "5%") would leave a number that was not typed.
+bool FilterDropsOnlyThousandsCommas(std::string_view line);
+
 enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
 
-// The number stage: refuses a leading minus and a zero value, evaluates the
-// number part and parses the unit part with side +1.
+// The number stage: refuses a leading minus, a number part that is not one
+// expression, a value of 0 and one that the usual order of operations would
+// change; evaluates the number part and parses the unit part with side +1.
 QuantityOutcome ReadQuantityNumber(DialogueState& state);
 
 } // namespace kalvor

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "console/Console.h"
 #include "console/Cp437.h"
@@ -24,6 +25,7 @@
 #include "help/HelpNavigation.h"
 #include "help/TitleScreens.h"
 #include "units/ResultWording.h"
+#include "units/UnitLookup.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
@@ -50,14 +52,33 @@ std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
     return std::nullopt;
 }
 
-// The CC and CCS shorthands at the end of a filtered CONVERT WHAT line.
+// Whether the letters are one or more metric prefixes and nothing else.
+bool OnlyPrefixes(std::string_view letters)
+{
+    while (!letters.empty()) {
+        const std::optional<int> prefix = LookupPrefix(letters);
+        if (!prefix) {
+            return false;
+        }
+        const auto length = static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(*prefix)].length);
+        letters.remove_prefix(std::min(length, letters.size()));
+    }
+    return true;
+}
+
+// The CC and CCS shorthands at the end of a filtered CONVERT WHAT line. A
+// prefix typed before them (KILOCC) multiplies the cubic centimetre once:
+// written into the power term of CentiMetre^3 it would be cubed.
 void ApplyWhatShorthands(std::string& line)
 {
-    if (EndsIgnoringCase(line, "CCS")) {
-        line.replace(line.size() - 3, 3, "CentiMetres^3");
-    }
-    if (EndsIgnoringCase(line, "CC")) {
-        line.replace(line.size() - 2, 2, "CentiMetre^3");
+    for (const auto& [shorthand, spelled, prefixed] :
+         {std::tuple{"CCS", "CentiMetres^3", "CubicCentiMetres"}, std::tuple{"CC", "CentiMetre^3", "CubicCentiMetre"}}) {
+        if (EndsIgnoringCase(line, shorthand)) {
+            const std::size_t at = line.size() - std::string_view(shorthand).size();
+            const std::size_t wordStart = line.find_last_of(' ', at) + 1;
+            const std::string_view before = std::string_view(line).substr(wordStart, at - wordStart);
+            line.replace(at, std::string::npos, !before.empty() && OnlyPrefixes(before) ? prefixed : spelled);
+        }
     }
 }
 
@@ -290,9 +311,10 @@ bool RunWhatLine(DialogueState& state)
         ShowInputErrorHint(state.reuse.typedWhat);
         EndCycleWithMark(state.repeatMark);
     }
-    // The filter dropped every comma; "2,5" is no 25. Refused before the line
-    // becomes previousWhat, so that ' never offers it without its comma.
-    if (!CommasSeparateThousands(state.reuse.typedWhat)) {
+    // The filter dropped characters that made the number ("2,5" is no 25,
+    // "1O" no 1). Refused before the line becomes previousWhat, so that '
+    // never offers it without them.
+    if (!FilterDropsOnlyThousandsCommas(state.reuse.typedWhat)) {
         RefuseNumberPart(state.repeatMark);
         throw EndCycle();
     }

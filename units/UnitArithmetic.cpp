@@ -11,13 +11,30 @@ namespace kalvor {
 
 namespace {
 
-// The exponent sums must stay in 16 bits: a wrapped component would hide a mismatch.
+// The exponent sums stay in the 16-bit range of a row's exponents: beyond
+// it a power is outside the design.
 void StoreExponentSum(DimensionVector& accumulatedVector, std::size_t i, double sum)
 {
     if (!(sum >= std::numeric_limits<std::int16_t>::min() && sum <= std::numeric_limits<std::int16_t>::max())) {
         throw ArithmeticFault();
     }
-    accumulatedVector[i] = static_cast<std::int16_t>(sum);
+    accumulatedVector[i] = sum;
+}
+
+// Whether the exponent is a whole number of the 16-bit range.
+bool IsWhole(double exponent)
+{
+    return std::fabs(exponent) <= std::numeric_limits<std::int16_t>::max() &&
+           exponent == static_cast<double>(static_cast<int>(exponent));
+}
+
+// A sum within a few units in the last place of a whole number is that
+// number: 0.1 + 0.2 - 0.3 cancels, as the powers typed do.
+double WholeIfNearly(double sum, double a, double b)
+{
+    const double whole = RoundToInteger(sum);
+    const double slack = 8 * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(a), std::fabs(b));
+    return std::fabs(sum - whole) <= slack ? whole : sum;
 }
 
 } // namespace
@@ -42,16 +59,15 @@ void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepEx
     const UnitTables& tables = Tables();
     const UnitRow& unit = tables.units[static_cast<std::size_t>(row)];
     const auto dimensions = static_cast<std::size_t>(tables.highestDimension + 1);
-    if (stepExponent == 1 || stepExponent == -1) {
-        // Sums of 16-bit integers are exact in an int, and rounding them changes nothing.
-        const int sign = stepExponent > 0 ? 1 : -1;
-        for (std::size_t i = 0; i < dimensions; ++i) {
-            StoreExponentSum(accumulatedVector, i, accumulatedVector[i] + sign * unit.exponents[i]);
-        }
-        return;
-    }
     for (std::size_t i = 0; i < dimensions; ++i) {
-        StoreExponentSum(accumulatedVector, i, RoundToInteger(accumulatedVector[i] + unit.exponents[i] * stepExponent));
+        const double step = unit.exponents[i] * stepExponent;
+        if (step == 0) {
+            continue; // most rows have most exponents 0: that sum stays as it is
+        }
+        const double before = accumulatedVector[i];
+        // The sum of two whole numbers is exact: only a fraction can leave a trace to clear.
+        const double sum = IsWhole(before) && IsWhole(step) ? before + step : WholeIfNearly(before + step, before, step);
+        StoreExponentSum(accumulatedVector, i, sum);
     }
 }
 

@@ -9,7 +9,8 @@ namespace kalvor {
 double DividedByUnitFactor(double value, int row, double prefixProduct, double stepExponent);
 
 // The exponent step: adds the row's exponents times stepExponent to the
-// dimension sums, each sum rounded.
+// dimension sums; a sum within a few units in the last place of a whole
+// number becomes that number.
 void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepExponent);
 
 } // namespace kalvor

@@ -1,6 +1,7 @@
 #include "units/UnitParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,20 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N])
                        [&](std::string_view w) { return SameIgnoringCase(word, w); });
 }
 
-// Splits off the power term ("^2") and reads the power; 0, empty or not a
+// Whether the text is one decimal number as a whole: "2", "-1", "1.5", "2E1";
+// not "1/2", "2^3" or "2*3", whose first number alone is not what was typed.
+bool IsOneNumber(std::string_view text)
+{
+    const std::size_t signLength = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (signLength >= text.size()) {
+        return false;
+    }
+    const char first = text[signLength];
+    const bool decimal = (first >= '0' && first <= '9') || first == '.';
+    return decimal && NumericPrefixLength(text) == text.size();
+}
+
+// Splits off the power term ("^2") and reads the power; 0, empty or not one
 // number is refused.
 void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
 {
@@ -45,7 +59,8 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
         return;
     }
     state.parse.powerText.assign(word, caret);
-    state.parse.power = NumericPrefixValue(std::string_view(word).substr(caret + 1));
+    const std::string_view powerNumber = std::string_view(word).substr(caret + 1);
+    state.parse.power = IsOneNumber(powerNumber) ? NumericPrefixValue(powerNumber) : 0;
     if (state.parse.power == 0) {
         const std::string message = "Power error in term `" + word + "'";
         // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
@@ -183,7 +198,29 @@ struct PrefixSplitting {
     // A qualifier that the prefix would have taken letters of though it was
     // meant: the word is refused as it reads.
     std::string meantQualifier;
+    // The prefixes on the length of a square or cube word (the k of KMSQ,
+    // read as SquareKM) and that word's power: they are raised with it, as a
+    // power term raises them. The power is -1 when square and cube both came up.
+    double lengthProduct = 1;
+    int lengthPower = 0;
 };
+
+// 2 or 3 when the normalization wrote the word as a square or cube word
+// (SQ and SQUARE, CUBE, CUBED and CUBIC, moved to its front); 0 otherwise.
+int SquareOrCubePower(std::string_view word)
+{
+    return BeginsIgnoringCase(word, "SQUARE") ? 2 : BeginsIgnoringCase(word, "CUBIC") ? 3 : 0;
+}
+
+// Whether the row is the square (power 2) or cube (power 3) of a length by
+// name, such as SquareMetre or CubicFt.
+bool IsPoweredLength(int row, int power)
+{
+    const UnitRow& unit = Tables().units[static_cast<std::size_t>(row)];
+    DimensionVector lengthPower{};
+    lengthPower[0] = power;
+    return power > 0 && SquareOrCubePower(unit.name) == power && unit.exponents == lengthPower;
+}
 
 // Splits the first metric prefix off the letters as typed (never off letters
 // that the normalization wrote) and leaves in typed the rest of the word as
@@ -218,7 +255,12 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         splitting.restMustNameUnit = true;
         splitting.shownIfRestFails = word;
     }
-    state.parse.prefixProduct *= prefixRow.value;
+    if (const int power = SquareOrCubePower(word); power != 0) {
+        splitting.lengthProduct *= prefixRow.value;
+        splitting.lengthPower = splitting.lengthPower == 0 || splitting.lengthPower == power ? power : -1;
+    } else {
+        state.parse.prefixProduct *= prefixRow.value;
+    }
     typed.erase(0, length);
     state.wording.prefixText = prefixRow.name;
     ExpandPrefixName(state.wording.prefixText);
@@ -250,7 +292,13 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         if (pass != nullptr) {
             pass->name = word;
         }
-        if (row) {
+        // Prefixes taken off a square or cube word's length go with a row that
+        // is that square or cube; read with another, they would be a guess.
+        const bool poweredAsTyped = splitting.lengthPower == 0 || (row && IsPoweredLength(*row, splitting.lengthPower));
+        if (row && poweredAsTyped) {
+            if (splitting.lengthPower != 0) {
+                state.parse.prefixProduct *= std::pow(splitting.lengthProduct, splitting.lengthPower);
+            }
             if (wordTrace != nullptr) {
                 wordTrace->unitRow = *row;
                 wordTrace->prefixProduct = state.parse.prefixProduct;
@@ -265,8 +313,9 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             state.parse.powerText.clear();
             return;
         }
-        const std::optional<int> prefix =
-            splitting.restMustNameUnit ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
+        const std::optional<int> prefix = splitting.restMustNameUnit || row
+                                              ? std::nullopt
+                                              : SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
             if (pass != nullptr) {
                 pass->meantQualifier = splitting.meantQualifier;

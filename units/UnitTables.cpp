@@ -140,7 +140,7 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
         row.name = ReadName(stream);
         row.factor = ReadNumber(stream);
         for (int d = 0; d <= tables.highestDimension; ++d) {
-            row.exponents[d] = static_cast<std::int16_t>(ReadInteger(stream, kInt16Min, kInt16Max));
+            row.exponents[d] = static_cast<double>(ReadInteger(stream, kInt16Min, kInt16Max));
             if (d == kCurrencyDimension) {
                 RewriteCurrency(row, exchangeRate);
             }

@@ -12,7 +12,9 @@ inline constexpr int kUnitCapacity = 299;
 inline constexpr int kCurrencyDimension = 6;
 
 // Exponents over DISTANCE, MASS, TIME, ANGLE, SOLIDANGLE, QUANTITY, CURRENCY.
-using DimensionVector = std::array<std::int16_t, kDimensionCount>;
+// A row's are whole numbers; the sums over a specification are fractional
+// where a power term is, and are kept as they are.
+using DimensionVector = std::array<double, kDimensionCount>;
 
 struct PrefixRow {
     std::string name;

@@ -81,10 +81,11 @@ TEST(PipeBackendKeys, EachInputGivesItsKeys)
         // The glyph of a control code would act as that key: its bytes are keys instead.
         {"glyph of a control code", "♪", {Byte(0xE2), Byte(0x99), Byte(0xAA)}},
         {"glyph of Escape", "←", {Byte(0xE2), Byte(0x86), Byte(0x90)}},
-        // A character the console cannot show is no key at all, as at the terminal.
-        {"no glyph in the code page", "5€6", {"5", "6"}},
-        {"four-byte character", "中\xF0\x9F\x98\x80x", {"x"}},
-        {"only such characters", "€", {}},
+        // A character the console cannot show is one key, the ■ of code page 437 254.
+        {"no glyph in the code page", "5€6", {"5", Byte(0xFE), "6"}},
+        {"four-byte character", "中\xF0\x9F\x98\x80x", {Byte(0xFE), Byte(0xFE), "x"}},
+        {"minus sign", "−5", {Byte(0xFE), "5"}},
+        {"only such characters", "€", {Byte(0xFE)}},
         // clang-format off
         {"overlong form", "\xC0\xAF", {Byte(0xC0), Byte(0xAF)}},
         {"overlong three-byte form", "\xE0\x80\xAF", {Byte(0xE0), Byte(0x80), Byte(0xAF)}},

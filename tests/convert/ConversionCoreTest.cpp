@@ -49,7 +49,9 @@ TEST_F(ConversionCore, CompatibleConversions)
     };
     const Case cases[] = {
         {"62 ", "MILES PER HOUR", "KILOMETRES PER HOUR", 99.779328},
-        {"1 ", "METRE^1.5", "METRE^2", 1},     // DISTANCE 2 - 2
+        {"1 ", "FOOT^0.5", "METRE^0.5", 0.552086949673692}, // sqrt(0.3048)
+        {"1 ", "FOOT^0.1 FOOT^0.2", "FOOT^0.3", 1},              // 0.1 + 0.2 - 0.3 cancels to the last place
+        {"1 ", "KILOMETRE^2.5", "METRE^2.5", 31622776.6016838},
         {"4 ", "SQUAREMETRE^0.5", "METRE", 4}, // only the unit takes the power
         {"1 ", "USDOLLAR", "CANDOLLAR", 1.344},
         {"1 ", "RADIAN", "DEGREE", 57.295779513082320876798154814105},
@@ -129,21 +131,53 @@ TEST_F(ConversionCore, AMismatchAfterTheChainQuestionLeavesNoPartOfIt)
     EXPECT_EQ(ConsoleRow(), 9);
 }
 
-TEST_F(ConversionCore, ExponentSumsRoundAtEveryAddition)
+TEST_F(ConversionCore, FractionalPowersAreSummedAsTheyAre)
 {
     state = {};
-    ParseWhat("1 ", "METRE^1.5 METRE^1.5"); // 0 + 1.5 -> 2, 2 + 1.5 -> 4
-    EXPECT_EQ(state.accumulatedVector[0], 4);
+    ParseWhat("1 ", "METRE^1.5 METRE^1.5");
+    EXPECT_EQ(state.accumulatedVector[0], 3);
     EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1);
 
     state = {};
-    ParseWhat("1 ", "METRE^0.5 METRE^0.5"); // halves go to the even neighbour
-    EXPECT_EQ(state.accumulatedVector[0], 0);
+    ParseWhat("1 ", "METRE^0.5 METRE^0.5");
+    EXPECT_EQ(state.accumulatedVector[0], 1);
 
     state = {};
     ParseWhat("1 ", "FT^2.5 PER FT^0.5");
     EXPECT_EQ(state.accumulatedVector[0], 2);
     EXPECT_NEAR(state.parse.quantityValue, 1 / std::pow(FactorOf("Ft"), 2), 1e-15);
+
+    state = {};
+    ParseWhat("1 ", "FOOT^0.3 FOOT^0.7"); // whole to the last place: whole
+    EXPECT_EQ(state.accumulatedVector[0], 1);
+}
+
+// Sides whose sums differ only in a fraction are incompatible, as any mismatch.
+TEST_F(ConversionCore, AFractionalMismatchIsReported)
+{
+    const struct {
+        const char* units;
+        const char* to;
+        const char* lines[2];
+    } cases[] = {
+        {"FOOT^0.5", "SECOND^0.5", {"DISTANCE", "TIME"}},
+        {"KILOMETRE^2.5", "METRE^2", {"DISTANCE", ""}},
+        {"METRE^1.5", "METRE^2", {"DISTANCE", ""}},
+        {"METRE^0.5", "PER", {"DISTANCE", ""}},
+    };
+    for (const auto& c : cases) {
+        ConsoleClear();
+        ConsoleLocate(1, 1);
+        EXPECT_FALSE(Convert("1 ", c.units, c.to)) << c.units;
+        for (int row = 0; row < 2; ++row) {
+            if (*c.lines[row] == '\0') {
+                EXPECT_EQ(ScreenRowText(row + 1), "") << c.units;
+            } else {
+                const std::string expected = c.lines[row] + kMismatch;
+                EXPECT_EQ(RowStart(row + 1, expected.size()), expected) << c.units;
+            }
+        }
+    }
 }
 
 TEST_F(ConversionCore, AnOverflowingPowerIsAnArithmeticFault)

@@ -42,7 +42,9 @@ TEST_F(DimensionQuery, RewritesTheTypedRowAndNamesThePowers)
         {"? watts", "? Watt", "DISTANCE^2 MASS PER TIME^3"},
         {"? miles per day", "? Mile PER Day", "DISTANCE PER TIME"},
         {"? hertz", "? Hertz", "ANGLE PER TIME"},
-        {"? metre^1.5", "? Metre^1.5", "DISTANCE^2"}, // the exponent sum rounds half to even
+        {"? metre^1.5", "? Metre^1.5", "DISTANCE^1.5"}, // a fractional sum with its fraction
+        {"? metre^0.5 per second^2.25", "? Metre^0.5 PER Second^2.25", "DISTANCE^.5 PER TIME^2.25"},
+        {"? metre^2.5 per metre^0.5", "? Metre^2.5 PER Metre^0.5", "DISTANCE^2"}, // whole sums as before
         {"? per hour", "?  PER Hour", "PER TIME"},    // only negative exponents
         {"? metre^-2", "? Metre^-2", "PER DISTANCE^2"},
         {"? metre per metre", "? Metre PER Metre", ""}, // all cancel: an empty line

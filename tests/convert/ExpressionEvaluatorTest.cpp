@@ -68,14 +68,16 @@ TEST_F(ExpressionEvaluator, OperatorsApplyLeftToRight)
     EXPECT_EQ(ScreenRowText(1), "");
 }
 
-TEST_F(ExpressionEvaluator, ZeroFallsBackToTheLeadingNumber)
+// A value of 0 stays 0, for the number stage to refuse as a typed 0.
+TEST_F(ExpressionEvaluator, AZeroValueStaysZero)
 {
     // clang-format off
     const ValueCase cases[] = {
-        {"2**3", 2}, // the number after the first * is read from "*3": none
-        {"5*0", 5},
-        {"2-2 FEET", 2},
-        {"*5", 0}, // a * in the first position is no operator
+        {"2**3", 0}, // the number after the first * is read from "*3": none
+        {"5*0", 0},
+        {"2-2 FEET", 0},
+        {"1-1/2", 0}, // left to right
+        {"*5", 0},   // a * in the first position is no operator
         {"0 FEET", 0},
         {"(0)", 0},
     };

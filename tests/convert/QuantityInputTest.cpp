@@ -91,7 +91,7 @@ TEST_F(QuantityInput, LeadingMinusIsRefusedAndTheLastConversionOffered)
 
 TEST_F(QuantityInput, ZeroOrMissingNumberIsRefusedWithThreeLines)
 {
-    for (const char* line : {"0 FEET", "0.0 FEET", "*5 FEET", "(0) FEET", "? FEET"}) {
+    for (const char* line : {"0 FEET", "0.0 FEET", "*5 FEET", "(0) FEET", "? FEET", "2-2 FEET", "5*0 FEET"}) {
         ConsoleClear();
         state.repeatMark = false;
         EXPECT_EQ(Read(line), QuantityOutcome::RefusedZero) << line;
@@ -122,7 +122,6 @@ TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
         {"( 1 + 2 ) FEET", 3},
         {"(0-5) FEET", -5},
         {"+5 FEET", 5},
-        {"2-2 FEET", 2},
         {"1000 FEET", 1000},
     };
     // clang-format on

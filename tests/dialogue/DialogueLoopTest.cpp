@@ -323,22 +323,42 @@ TEST_F(Dialogue, FlagMessagesAtConvertToStayInView)
                    });
 }
 
-// A comma that separates no thousands would change the number: "2,5" is no 25.
-TEST_F(Dialogue, ACommaThatSeparatesNoThousandsRefusesTheLine)
+// A character that the number filter would drop changes the number: "2,5"
+// is no 25, "1O" no 1, "5x3" no 53. The temperature lines are refused too.
+TEST_F(Dialogue, ANumberPartTheFilterWouldChangeRefusesTheLine)
 {
     const std::vector<std::string> refusal = {
         "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
         "or a proper arithmetic expression with correctly paired () parentheses.",
         "Then, a SPACE.  Then, the unit specification.",
     };
-    for (const std::string typed : {"2,5 KG", "2,5 C", ",5 FEET", "1,0000 FEET"}) {
+    const struct {
+        std::string typed; // code page 437
+        std::string shown;
+    } cases[] = {
+        {"2,5 KG", "2,5 KG"},       {"2,5 C", "2,5 C"},       {",5 FEET", ",5 FEET"},     {"1,0000 FEET", "1,0000 FEET"},
+        {"1O FEET", "1O FEET"},     {"5x3 FEET", "5x3 FEET"}, {"&H10 FEET", "&H10 FEET"}, {"5% FEET", "5% FEET"},
+        {"$5 US$", "$5 US$"},       {"2O C", "2O C"},         {"20\xf8 C", "20° C"},
+        {"\xfe" "5 FEET", "■5 FEET"}, // a character that pipe mode could not show
+    };
+    for (const auto& [typed, shown] : cases) {
         Restart();
         state.reuse.previousWhat = "2 Feet";
         Run(typed + "\n");
-        SCOPED_TRACE(typed);
+        SCOPED_TRACE(shown);
         // The header with the repeat mark follows at once and scrolls the rows up by two.
-        ExpectRows(18, Joined(Joined({typed}, refusal), {kBrief, kFrame, ""}));
+        ExpectRows(18, Joined(Joined({shown}, refusal), {kBrief, kFrame, ""}));
         EXPECT_EQ(state.reuse.previousWhat, "2 Feet") << "the ' command offers no line without its comma";
+    }
+    // Kept: the thousands commas, and every temperature line with a plain number.
+    for (const std::string typed : {"-40 C", "20 DEGREES C", "1,000 C"}) {
+        Restart();
+        Run(typed + "\n");
+        bool shown = false;
+        for (int row = 1; row <= 24; ++row) {
+            shown = shown || ScreenRowText(row).starts_with("A TEMPERATURE of");
+        }
+        EXPECT_TRUE(shown) << typed;
     }
 }
 
@@ -370,10 +390,12 @@ TEST_F(Dialogue, WhatLineShorthandsUnderscoresAndFilter)
     } cases[] = {
         {"5 CC", "5 CentiMetres^3"},
         {"5 ccs", "5 CentiMetres^3"},
+        {"5 KILOCC", "5 KiloCubicCentiMetres"}, // the prefix multiplies the cubic centimetre once
+        {"5 kccs", "5 KiloCubicCentiMetres"},
         {"5 KILO__METRES", "5 KiloMetres"},
         {"1,000 FEET", "1000 Feet"},
         {"1,234,567.5 FEET", "1234567.5 Feet"},
-        {"3/2 CENTU_RYS^2^3", "3/2 Centuries^2^3"},
+        {"3/2 CENTU_RYS^2", "3/2 Centuries^2"},
         {"+5 FEET", "+5 Feet"},
     };
     // clang-format on

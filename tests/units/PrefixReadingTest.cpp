@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -340,6 +341,105 @@ TEST_F(PrefixReading, KeptNamesResolveBehindEveryPrefix)
                 }
             }
         }
+    }
+}
+
+// The names and help-page spellings that read as a length by themselves.
+std::vector<std::pair<std::string, double>> LengthSpellings(const std::function<Reading(const std::string&)>& read)
+{
+    std::vector<std::pair<std::string, double>> lengths;
+    const DimensionVector length{1, 0, 0, 0, 0, 0, 0};
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        const UnitRow& row = Tables().units[static_cast<std::size_t>(u)];
+        if (row.exponents == length) {
+            lengths.emplace_back(row.name, 1 / row.factor);
+        }
+    }
+    for (const Spelling& s : kPseudoUnits) {
+        const Reading r = read(s.typed);
+        if (!r.undefined && r.otherEnd.empty() && r.vector == length) {
+            lengths.emplace_back(s.typed, r.value);
+        }
+    }
+    return lengths;
+}
+
+// Every prefix on every length name and spelling, inside every square and
+// cube form: it is raised with the form, or the word is refused; never read
+// as another value. A prefix before the whole form multiplies what the form
+// alone reads as.
+TEST_F(PrefixReading, APrefixOnTheLengthOfASquareOrCubeIsRaisedWithIt)
+{
+    struct Form {
+        const char* before;
+        const char* after;
+        int power;
+    };
+    const Form forms[] = {
+        {"SQ", "", 2},     {"", "SQ", 2},    {"SQUARE", "", 2}, {"", "SQUARE", 2}, {"CU", "", 3},
+        {"CUBE", "", 3},   {"", "CUBE", 3},  {"", "CUBED", 3},  {"CUBIC", "", 3},  {"", "CUBIC", 3},
+        {"SQUARE_", "", 2}, {"", "_SQ", 2}, {"", "_CUBED", 3},
+    };
+    int raised = 0;
+    int refused = 0;
+    for (const auto& [length, metres] : LengthSpellings([](const std::string& t) { return Read(t); })) {
+        for (const Form& form : forms) {
+            const std::string bareTyped = Upper(form.before + length + form.after);
+            const Reading bare = Read(bareTyped);
+            for (const PrefixCase& prefix : AllPrefixes()) {
+                DimensionVector powered{};
+                powered[0] = form.power;
+                const std::string onLength = Upper(form.before + prefix.name + length + form.after);
+                // CU before P is no cube word (CUP): CUPASCAL is centi micro pascal.
+                if (onLength.starts_with("CUP")) {
+                    continue;
+                }
+                const Reading r = Read(onLength);
+                if (r.undefined) {
+                    ++refused;
+                } else {
+                    // A prefix row that an earlier row shadows (da before d) is
+                    // not the one read; the one read is raised as well.
+                    const std::optional<int> read = LookupPrefix(Upper(prefix.name + length));
+                    const double value = read ? Tables().prefixes[static_cast<std::size_t>(*read)].value : 0;
+                    EXPECT_TRUE(r.otherEnd.empty() && r.vector == powered &&
+                                Near(r.value, std::pow(value * metres, form.power)))
+                        << onLength << " read as " << r.wording << r.otherEnd << " = " << r.value;
+                    ++raised;
+                }
+                // With the form after the length, a prefix in front is on the length.
+                if (std::string_view(form.before).empty()) {
+                    continue;
+                }
+                const std::string beforeForm = Upper(prefix.name + bareTyped);
+                const Reading p = Read(beforeForm);
+                if (p.undefined || bare.undefined || ShadowedByEarlierRow(prefix.name, beforeForm)) {
+                    continue;
+                }
+                if (p.prefixProduct == 1) {
+                    continue; // a unit name wins over a reading with a prefix
+                }
+                EXPECT_TRUE(p.otherEnd.empty() && p.vector == bare.vector && Near(p.value, prefix.value * bare.value))
+                    << beforeForm << " read as " << p.wording << p.otherEnd << " = " << p.value;
+            }
+        }
+    }
+    // KMSQ, CMCUBED and the like convert; SQKM, CUBICKM are refused.
+    EXPECT_GT(raised, 0);
+    EXPECT_GT(refused, 0);
+}
+
+// A prefix before CC: the dialogue writes CC out as a cubic centimetre that
+// the prefix multiplies once.
+TEST_F(PrefixReading, APrefixBeforeCcMultipliesTheCubicCentimetreOnce)
+{
+    for (const PrefixCase& prefix : AllPrefixes()) {
+        const Reading r = Read(Upper(prefix.name) + "CubicCentiMetre");
+        if (ShadowedByEarlierRow(prefix.name, Upper(prefix.name) + "CUBICCENTIMETRE")) {
+            continue;
+        }
+        EXPECT_TRUE(r.otherEnd.empty() && !r.undefined && Near(r.value, prefix.value * 1e-6))
+            << prefix.name << "CC read as " << r.wording << r.message << r.otherEnd << " = " << r.value;
     }
 }
 

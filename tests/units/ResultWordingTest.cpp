@@ -80,7 +80,7 @@ TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
         // A typed plural of Century: Centuries once, not with the number's s too.
         {"2 CENTURYS", "2 Centuries"},
         {"100 CENTURYS", "100 Centuries"},
-        {"3/2 CENTURYS^2^3", "3/2 Centuries^2^3"},
+        {"3/2 CENTURYS^2", "3/2 Centuries^2"},
         // An own final letter guards its own word only.
         {"3 HZ NEWTON", "3 Newtons"},
     };

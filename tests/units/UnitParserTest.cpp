@@ -57,14 +57,14 @@ TEST_F(UnitParser, PowerTerms)
 {
     struct Case {
         const char* units;
-        std::int16_t distance;
+        double distance;
     };
     const Case cases[] = {
-        {"FT^2^3", 2},      // only the number at the start of the power counts
         {"FEET^-1", -1},    // the same as PER FEET
         {"PER FEET^-1", 1}, // and the two signs cancel
-        {"METRE^1.5", 2},   // 1.5 rounds to 2 in the vector
-        {"METRE^0.5", 0},
+        {"FEET^+2", 2},     {"FEET^2E0", 2}, {"FEET^2.", 2},
+        {"METRE^1.5", 1.5}, // a fractional power stays as it is in the vector
+        {"METRE^0.5", 0.5},
     };
     for (const Case& c : cases) {
         state = {};
@@ -81,7 +81,10 @@ TEST_F(UnitParser, PowerTerms)
 
 TEST_F(UnitParser, AZeroEmptyOrMissingPowerIsRefusedWithTheWordAsTyped)
 {
-    for (const char* word : {"FEET^0", "FEET^", "FEET^X", "feet^0.0"}) {
+    // A power term is one number as a whole: the first number of 1/2, 2^3 or
+    // 2*3 alone is not what was typed.
+    for (const char* word : {"FEET^0", "FEET^", "FEET^X", "feet^0.0", "FT^2^3", "FEET^2*3", "METRE^1/2", "FEET^2X",
+                             "FEET^-", "FEET^&H2", "FEET^.", "FEET^2.5.1"}) {
         state = {};
         EXPECT_THROW(ParseWhat("1 ", word), EndCycle) << word;
         EXPECT_EQ(LastLine(), std::string("Power error in term `") + word + "'");

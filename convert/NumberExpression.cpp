@@ -1,0 +1,308 @@
+#include "convert/NumberExpression.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "format/NumberText.h"
+
+namespace kalvor {
+
+namespace {
+
+bool IsOpening(char c)
+{
+    return c == '(' || c == '[' || c == '{';
+}
+
+bool IsClosing(char c)
+{
+    return c == ')' || c == ']' || c == '}';
+}
+
+char ClosingFor(char opening)
+{
+    return opening == '(' ? ')' : opening == '[' ? ']' : '}';
+}
+
+bool IsOperator(char c)
+{
+    return c == '^' || c == '*' || c == '/' || c == '\\' || c == '+' || c == '-';
+}
+
+bool IsSign(char c)
+{
+    return c == '+' || c == '-';
+}
+
+// The expression's characters: up to the first blank outside brackets, with
+// the blanks inside brackets left out.
+std::string ExpressionText(std::string_view line)
+{
+    std::string text;
+    int depth = 0;
+    for (const char c : line) {
+        if (c == ' ') {
+            if (depth <= 0) {
+                break;
+            }
+            continue;
+        }
+        depth += IsOpening(c) ? 1 : IsClosing(c) ? -1 : 0;
+        text += c;
+    }
+    return text;
+}
+
+// Every closing bracket closes the last one opened, of its kind, and no pair is empty.
+bool BracketsPaired(std::string_view text)
+{
+    std::string open;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (IsOpening(c)) {
+            open += c;
+        } else if (IsClosing(c)) {
+            if (open.empty() || ClosingFor(open.back()) != c || IsOpening(text[at - 1])) {
+                return false;
+            }
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
+struct Values {
+    double leftToRight = 0;
+    double precedence = 0;
+};
+
+// One operand with the operator before it (none for the first).
+struct Term {
+    char op = 0;
+    bool negative = false;
+    Values values;
+};
+
+struct Reader {
+    std::string_view text;
+    std::size_t at = 0;
+    bool malformed = false;
+    bool faulted = false;
+};
+
+// An operation as the evaluator does it, with a fault noted where the
+// evaluator would raise one.
+double Applied(double a, char op, double b, bool& faulted)
+{
+    double result = 0;
+    switch (op) {
+    case '^':
+        if (a < 0 && b != std::floor(b)) {
+            faulted = true;
+            return 0;
+        }
+        result = std::pow(a, b);
+        break;
+    case '*': result = a * b; break;
+    case '/':
+        if (b == 0) {
+            faulted = true;
+            return 0;
+        }
+        result = a / b;
+        break;
+    case '\\': {
+        const double x = RoundToInteger(a);
+        const double y = RoundToInteger(b);
+        constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+        constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+        if (!(x >= kLowest && x <= kHighest && y >= kLowest && y <= kHighest) || y == 0) {
+            faulted = true;
+            return 0;
+        }
+        result = std::trunc(x / y);
+        if (result > kHighest) {
+            faulted = true;
+            return 0;
+        }
+        break;
+    }
+    case '+': result = a + b; break;
+    default: result = a - b; break;
+    }
+    if (!std::isfinite(result)) {
+        faulted = true;
+        return 0;
+    }
+    return result;
+}
+
+// A bracket's value as it is written back into the line and read again.
+double WrittenBack(double value, bool& faulted)
+{
+    if (!std::isfinite(value)) {
+        faulted = true;
+        return 0;
+    }
+    const NumberChars text = NumberText(value);
+    return NumericPrefixValue(TextOf(text));
+}
+
+double Signed(const Term& term, double value)
+{
+    return term.negative ? -value : value;
+}
+
+double LeftToRight(const std::vector<Term>& terms, bool& faulted)
+{
+    double value = Signed(terms[0], terms[0].values.leftToRight);
+    for (std::size_t i = 1; i < terms.size(); ++i) {
+        value = Applied(value, terms[i].op, Signed(terms[i], terms[i].values.leftToRight), faulted);
+    }
+    return value;
+}
+
+// The usual precedence over the terms, from term i on; i moves past what is read.
+struct PrecedenceReading {
+    const std::vector<Term>& terms;
+    std::size_t i = 0;
+    bool& faulted;
+
+    bool NextIs(std::string_view ops) const { return i < terms.size() && ops.find(terms[i].op) != ops.npos; }
+
+    // A sign applies to the power that follows it: -3^2 is -9.
+    double SignedPower()
+    {
+        const Term& term = terms[i++];
+        double value = term.values.precedence;
+        if (NextIs("^")) {
+            value = Applied(value, '^', SignedPower(), faulted);
+        }
+        return Signed(term, value);
+    }
+
+    double Product()
+    {
+        double value = SignedPower();
+        while (NextIs("*/\\")) {
+            const char op = terms[i].op;
+            value = Applied(value, op, SignedPower(), faulted);
+        }
+        return value;
+    }
+
+    double Sum()
+    {
+        double value = Product();
+        while (NextIs("+-")) {
+            const char op = terms[i].op;
+            value = Applied(value, op, Product(), faulted);
+        }
+        return value;
+    }
+};
+
+Values ReadExpression(Reader& reader);
+
+// One operand: an optional sign, then a number read whole or a bracket pair.
+bool ReadOperand(Reader& reader, Term& term)
+{
+    const std::string_view text = reader.text;
+    const bool signed_ = reader.at < text.size() && IsSign(text[reader.at]);
+    if (signed_) {
+        term.negative = text[reader.at] == '-';
+        ++reader.at;
+    }
+    if (reader.at < text.size() && IsOpening(text[reader.at])) {
+        ++reader.at;
+        const Values inner = ReadExpression(reader);
+        if (reader.malformed) {
+            return false;
+        }
+        ++reader.at; // the closing bracket
+        term.values = {WrittenBack(inner.leftToRight, reader.faulted), WrittenBack(inner.precedence, reader.faulted)};
+        // Written back, a negative value's minus would follow the sign, and
+        // the two together read as no number.
+        return !(signed_ && term.values.leftToRight < 0);
+    }
+    const std::string_view rest = text.substr(reader.at);
+    if (rest.empty() || !((rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.')) {
+        return false;
+    }
+    const std::size_t length = NumericPrefixLength(rest);
+    if (length == 0) {
+        return false;
+    }
+    const double value = NumericPrefixValue(rest.substr(0, length));
+    term.values = {value, value};
+    reader.at += length;
+    return true;
+}
+
+// Operands and operators up to a closing bracket or the end.
+Values ReadExpression(Reader& reader)
+{
+    std::vector<Term> terms;
+    char op = 0;
+    for (;;) {
+        Term& term = terms.emplace_back();
+        term.op = op;
+        if (!ReadOperand(reader, term)) {
+            reader.malformed = true;
+            return {};
+        }
+        if (reader.at == reader.text.size() || IsClosing(reader.text[reader.at])) {
+            break;
+        }
+        if (!IsOperator(reader.text[reader.at])) {
+            reader.malformed = true;
+            return {};
+        }
+        op = reader.text[reader.at++];
+    }
+    PrecedenceReading precedence{terms, 0, reader.faulted};
+    return {LeftToRight(terms, reader.faulted), precedence.Sum()};
+}
+
+bool Agree(double a, double b)
+{
+    return a == b || std::fabs(a - b) <= 4 * DBL_EPSILON * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+} // namespace
+
+NumberExpression ReadNumberExpression(std::string_view line)
+{
+    const std::string text = ExpressionText(line);
+    NumberExpression expression;
+    if (!BracketsPaired(text)) {
+        expression.shape = ExpressionShape::Unpaired;
+        return expression;
+    }
+    Reader reader{text};
+    const Values values = ReadExpression(reader);
+    if (reader.malformed) {
+        // The evaluator pairs the brackets of the whole line, the unit part's too.
+        std::string whole(line);
+        std::erase(whole, ' ');
+        expression.shape = BracketsPaired(whole) ? ExpressionShape::Malformed : ExpressionShape::Unpaired;
+        return expression;
+    }
+    expression.shape = ExpressionShape::Wellformed;
+    expression.faulted = reader.faulted;
+    expression.leftToRight = values.leftToRight;
+    expression.precedence = values.precedence;
+    return expression;
+}
+
+bool ReadsAsBothReadings(const NumberExpression& expression, double value)
+{
+    return expression.shape == ExpressionShape::Wellformed && !expression.faulted &&
+           Agree(value, expression.leftToRight) && Agree(value, expression.precedence);
+}
+
+} // namespace kalvor
