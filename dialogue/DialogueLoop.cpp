@@ -32,35 +32,6 @@ namespace kalvor {
 
 namespace {
 
-// The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
-std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
-{
-    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
-        return TemperatureScale::Celsius;
-    }
-    if (EndsIgnoringCase(line, " K")) {
-        return TemperatureScale::Kelvin;
-    }
-    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
-        return TemperatureScale::Fahrenheit;
-    }
-    if (EndsIgnoringCase(line, " R")) {
-        return TemperatureScale::Rankine;
-    }
-    return std::nullopt;
-}
-
-// The CC and CCS shorthands at the end of a filtered CONVERT WHAT line.
-void ApplyWhatShorthands(std::string& line)
-{
-    if (EndsIgnoringCase(line, "CCS")) {
-        line.replace(line.size() - 3, 3, "CentiMetres^3");
-    }
-    if (EndsIgnoringCase(line, "CC")) {
-        line.replace(line.size() - 2, 2, "CentiMetre^3");
-    }
-}
-
 enum class Command {
     None,
     PreviousWhat,
@@ -400,12 +371,7 @@ void ConvertToLine(DialogueState& state)
         state.accumulatedVector = {};
         QueryDimensions(state);
     }
-    if (BeginsIgnoringCase(line, "CCS")) {
-        line.replace(0, 3, "CubicCentiMetres");
-    }
-    if (BeginsIgnoringCase(line, "CC")) {
-        line.replace(0, 2, "CubicCentiMetre");
-    }
+    ApplyToShorthands(line);
     if (IsExitLine(line) || line == "END" || line == "EXIT") {
         ExitProgram();
     }
@@ -481,6 +447,33 @@ bool IsConvertToCommand(std::string_view line)
 
 } // namespace
 
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
+{
+    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
+        return TemperatureScale::Celsius;
+    }
+    if (EndsIgnoringCase(line, " K")) {
+        return TemperatureScale::Kelvin;
+    }
+    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
+        return TemperatureScale::Fahrenheit;
+    }
+    if (EndsIgnoringCase(line, " R")) {
+        return TemperatureScale::Rankine;
+    }
+    return std::nullopt;
+}
+
+void ApplyWhatShorthands(std::string& line)
+{
+    if (EndsIgnoringCase(line, "CCS")) {
+        line.replace(line.size() - 3, 3, "CentiMetres^3");
+    }
+    if (EndsIgnoringCase(line, "CC")) {
+        line.replace(line.size() - 2, 2, "CentiMetre^3");
+    }
+}
+
 bool IsPromptCommand(std::string_view line, DialogueStep prompt)
 {
     if (prompt == DialogueStep::ConvertTo) {
@@ -531,6 +524,16 @@ void RunDialogue(DialogueState& state)
         }
     } catch (const ProgramExit&) {
     } catch (const EndOfInput&) {
+    }
+}
+
+void ApplyToShorthands(std::string& line)
+{
+    if (BeginsIgnoringCase(line, "CCS")) {
+        line.replace(0, 3, "CubicCentiMetres");
+    }
+    if (BeginsIgnoringCase(line, "CC")) {
+        line.replace(0, 2, "CubicCentiMetre");
     }
 }
 
