@@ -1,6 +1,7 @@
 #include "app/UnitExplanation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/UnitSymbols.h"
 #include "console/Console.h"
@@ -248,6 +249,27 @@ std::string ReadingName(const SpecificationReading& reading)
         }
     }
     return name;
+}
+
+double ReadingValue(const SpecificationReading& reading)
+{
+    double value = 1;
+    for (const WordTrace& word : reading.trace.words) {
+        if (!word.per && word.unitRow >= 0) {
+            const double factor = Tables().units[static_cast<std::size_t>(word.unitRow)].factor;
+            value *= std::pow(word.prefixProduct / factor, word.power * word.perSign);
+        }
+    }
+    return value;
+}
+
+bool SameQuantity(const SpecificationReading& a, const SpecificationReading& b)
+{
+    constexpr double kRounding = 1e-9;
+    const double x = ReadingValue(a);
+    const double y = ReadingValue(b);
+    return a.resolved && b.resolved && a.dimensions == b.dimensions &&
+           std::fabs(x - y) <= kRounding * std::max(std::fabs(x), std::fabs(y));
 }
 
 std::vector<std::string> SuggestionCandidates()

@@ -33,6 +33,14 @@ SpecificationReading ReadSpecification(std::string_view specification);
 // ("KiloMetre PER Hour", "CentiMetre^3"); empty when it did not resolve.
 std::string ReadingName(const SpecificationReading& reading);
 
+// How many coherent units one of a resolved reading is: for each word the
+// prefixes over the table factor, to its power.
+double ReadingValue(const SpecificationReading& reading);
+
+// Two resolved readings of the same quantity: the same dimensions and, to
+// within rounding, the same value (M^2 and SQUAREMETRE).
+bool SameQuantity(const SpecificationReading& a, const SpecificationReading& b);
+
 // The word of a specification that is neither unit nor prefix: as typed,
 // the program's message (with the typed word in it when the word it shows
 // would be empty, for a word that was only prefixes, such as HP), and the

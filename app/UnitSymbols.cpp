@@ -161,17 +161,18 @@ std::optional<std::string> SymbolNote(std::string_view text)
     if (named.empty()) {
         return std::nullopt;
     }
-    const std::string reading = ReadingName(ReadSpecification(text));
+    const SpecificationReading reading = ReadSpecification(text);
     std::vector<const UnitSymbol*> missed;
     for (const UnitSymbol* symbol : named) {
-        if (symbol->reading != reading) {
+        if (TemperatureLetter(*symbol) || !SameQuantity(ReadSpecification(symbol->spellings.front()), reading)) {
             missed.push_back(symbol);
         }
     }
     if (missed.empty()) {
         return std::nullopt;
     }
-    std::string note = std::string(text) + (reading.empty() ? " is refused here" : " reads as " + reading + " here");
+    const std::string name = ReadingName(reading);
+    std::string note = std::string(text) + (name.empty() ? " is refused here" : " reads as " + name + " here");
     for (const UnitSymbol* symbol : missed) {
         note += "; " + MeaningText(*symbol);
     }
