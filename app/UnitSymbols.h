@@ -5,30 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "units/UnitTypes.h"
+#include "data/UnitSymbolTable.h"
 
 namespace kalvor {
-
-// A symbol or name people type (mm, km/h, hp, KELVIN) and what it means:
-// one row of data/UnitSymbols.txt, in code page 437.
-struct UnitSymbol {
-    std::string symbol;
-    std::string meaning; // "a millimetre"
-    // How the spellings read, as ReadingName words it ("MilliMetre",
-    // "KiloMetre PER Hour"); "temperature " and a scale letter for a
-    // spelling typed after a number at CONVERT WHAT.
-    std::string reading;
-    std::vector<std::string> spellings; // the one to suggest first
-};
-
-// Every row of the table, in its order.
-const std::vector<UnitSymbol>& UnitSymbols();
-
-// The scale letter of a temperature row, if it is one.
-std::optional<char> TemperatureLetter(const UnitSymbol& symbol);
-
-// The rows whose symbol is the text, ignoring case and underscores.
-std::vector<const UnitSymbol*> SymbolsNamed(std::string_view text);
 
 // For a text that is a symbol of the table and that the program refuses or
 // reads as something else than a meaning of its rows: what it reads as here

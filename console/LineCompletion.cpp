@@ -38,7 +38,13 @@ std::optional<std::string> CompletionStep(CompletionCycle& cycle, std::string_vi
         }
         cycle.active = true;
         cycle.shown.reset();
-        return cycle.matches.size() == 1 ? cycle.matches.front() : SharedStart(cycle.matches);
+        const std::string shared = SharedStart(cycle.matches);
+        if (cycle.matches.size() > 1 && shared.size() > word.size()) {
+            return shared;
+        }
+        // Nothing the matches share is left to add: the first of them at once.
+        cycle.shown = 0;
+        return cycle.matches.front();
     }
     const std::size_t count = cycle.matches.size();
     if (!cycle.shown) {
