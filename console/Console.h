@@ -30,6 +30,10 @@ inline constexpr std::string_view kKeyTab = "\t";
 inline const std::string kKeyShiftTab{'\0', '\x0f'};
 inline const std::string kKeyAltB{'\0', '\x30'};
 inline const std::string kKeyAltF{'\0', '\x21'};
+inline const std::string kKeyAltD{'\0', '\x20'};
+inline const std::string kKeyAltBackspace{'\0', '\x0e'};
+inline const std::string kKeyControlLeft{'\0', '\x73'};
+inline const std::string kKeyControlRight{'\0', '\x74'};
 
 // Ctrl and a letter, as a keyboard sends it.
 constexpr char ControlKey(char letter)

@@ -203,6 +203,8 @@ enum class EditAction {
     DeleteToStart,
     DeleteToEnd,
     DeleteWordBefore,
+    DeleteWordAfter,
+    DeleteAtOrEnd,
     Older,
     Newer,
     Complete,
@@ -235,8 +237,13 @@ std::span<const EditKey> EditKeys()
         {std::string_view("\x15", 1), EditAction::DeleteToStart, true},    // Ctrl-U
         {std::string_view("\x0b", 1), EditAction::DeleteToEnd, true},      // Ctrl-K
         {std::string_view("\x17", 1), EditAction::DeleteWordBefore, true}, // Ctrl-W
+        {std::string_view("\x04", 1), EditAction::DeleteAtOrEnd, true},    // Ctrl-D
         {kKeyAltB, EditAction::WordLeft, true},
         {kKeyAltF, EditAction::WordRight, true},
+        {kKeyControlLeft, EditAction::WordLeft, true},
+        {kKeyControlRight, EditAction::WordRight, true},
+        {kKeyAltD, EditAction::DeleteWordAfter, true},
+        {kKeyAltBackspace, EditAction::DeleteWordBefore, true},
         {kKeyUp, EditAction::Older, true},
         {kKeyDown, EditAction::Newer, true},
         {kKeyTab, EditAction::Complete, true},
@@ -273,10 +280,19 @@ bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& k
         break;
     case EditAction::Enter:
         return true;
+    case EditAction::DeleteAtOrEnd:
+        if (!text.empty()) {
+            if (editor.cursor < text.size()) {
+                Erase(editor, editor.cursor, editor.cursor + 1);
+            }
+            break;
+        }
+        // On an empty line it ends the read as Escape does: the exit command.
+        [[fallthrough]];
     case EditAction::Escape:
         if (text.empty()) {
             // Escape on an empty line is a line of its own: the exit command.
-            text = key;
+            text = kKeyEscape;
             return true;
         }
         Erase(editor, 0, text.size());
@@ -317,6 +333,9 @@ bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& k
         break;
     case EditAction::DeleteWordBefore:
         Erase(editor, WordLeftOf(text, editor.cursor), editor.cursor);
+        break;
+    case EditAction::DeleteWordAfter:
+        Erase(editor, editor.cursor, WordRightOf(text, editor.cursor));
         break;
     case EditAction::Older:
         if (editor.history != nullptr) {
