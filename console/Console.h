@@ -121,6 +121,14 @@ using WordCompletions = std::vector<std::string> (*)(std::string_view word);
 // What Tab offers at the two conversion prompts; none until it is set.
 void ConsoleSetCompletions(WordCompletions completions);
 
+// Whether a line typed at a conversion prompt joins its history: the exit
+// commands do not, so that Up and Enter never end the program.
+using HistoryKeeps = bool (*)(std::string_view line, LinePrompt at);
+
+// Every line is kept until this is set; setting it drops the lines it
+// refuses from both histories (as a history file of an earlier run held them).
+void ConsoleSetHistoryKeeps(HistoryKeeps keeps);
+
 // What a key wait on the scratch console gives: the end of input, or Enter
 // (so that a question takes its default answer).
 enum class AsideKeys { None, Enter };

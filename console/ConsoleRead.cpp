@@ -384,14 +384,23 @@ LineHistory* HistoryOf(LineAids& aids, LinePrompt at)
 }
 
 // A finished line joins the prompt's history, which goes to its file at once,
-// so that the file is whole however the program ends.
-void Remember(LineAids& aids, LineHistory* history, const std::string& line)
+// so that the file is whole however the program ends; merged with what
+// another program wrote there meanwhile.
+void Remember(LineAids& aids, LinePrompt at, const std::string& line)
 {
-    if (history == nullptr || line == kKeyEscape || !HistoryAdd(*history, line)) {
+    LineHistory* history = HistoryOf(aids, at);
+    if (history == nullptr || line == kKeyEscape || (aids.keeps != nullptr && !aids.keeps(line, at)) ||
+        !HistoryAdd(*history, line)) {
         return;
     }
-    if (!aids.historyPath.empty()) {
-        HistoryFileWrite(aids.historyPath, aids.whatHistory, aids.toHistory);
+    if (aids.historyPath.empty()) {
+        return;
+    }
+    HistoryAdd(at == LinePrompt::ConvertWhat ? aids.addedWhat : aids.addedTo, line);
+    if (HistoryFileMerge(aids.historyPath, aids.whatHistory, aids.toHistory, aids.addedWhat, aids.addedTo,
+                         aids.keeps)) {
+        aids.addedWhat.lines.clear();
+        aids.addedTo.lines.clear();
     }
 }
 
@@ -440,12 +449,21 @@ void ConsoleReadLineInto(std::string& line, LinePrompt at)
     }
     PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
-    Remember(aids, history, editor.text);
+    if (history != nullptr) {
+        Remember(aids, at, editor.text);
+    }
 }
 
 void ConsoleSetCompletions(WordCompletions completions)
 {
     TheLineAids().completions = completions;
+}
+
+void ConsoleSetHistoryKeeps(HistoryKeeps keeps)
+{
+    LineAids& aids = TheLineAids();
+    aids.keeps = keeps;
+    HistoryDropRefused(aids.whatHistory, aids.toHistory, keeps);
 }
 
 void ConsoleKeepHistory(const char* path)

@@ -418,6 +418,20 @@ void RunCycle(DialogueState& state)
     RunConvertTo(state);
 }
 
+// The exit commands stay out of the histories: recalled with Up and Enter,
+// they would end the program. A CONVERT TO line is read as a field.
+bool KeptInHistory(std::string_view line, LinePrompt at)
+{
+    if (at != LinePrompt::ConvertTo) {
+        return !IsExitLine(line);
+    }
+    const std::size_t first = line.find_first_not_of(' ');
+    std::string field(first == std::string_view::npos ? std::string_view() : line.substr(first));
+    field.erase(field.find_last_not_of(' ') + 1);
+    RemoveUnderscores(field);
+    return !IsExitLine(field) && field != "END" && field != "EXIT";
+}
+
 void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
@@ -429,6 +443,7 @@ void StartUp(DialogueState& state)
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);
     ConsoleSetCompletions(UnitNameCompletions);
+    ConsoleSetHistoryKeeps(KeptInHistory);
 }
 
 // What CONVERT TO takes for other than a unit: its commands, reuse forms and
