@@ -71,10 +71,9 @@ int PrintResult(const OneShotBackend& backend, std::FILE* out)
 }
 
 // The unit part of a CONVERT WHAT line as the dialogue splits it off, or of a
-// CONVERT TO line; empty when there is none.
+// CONVERT TO line, underscores kept as typed; empty when there is none.
 std::string UnitPartOf(std::string line, Prompt prompt)
 {
-    std::erase(line, '_');
     if (prompt == Prompt::To) {
         return line;
     }

@@ -132,6 +132,19 @@ Undefined prefix OR unit within last input ` ... ?hp? ...'
 hp is refused here; a horsepower is HORSEPOWER
 did you mean: HORSEPOWER
 ROWS
+# Every symbol of the table that is refused or read as another unit gets, in
+# a refusal, the same note that opens its explanation.
+checked=0
+while IFS= read -r symbol; do
+  note=$(timeout 5 "$program" --explain "$symbol" < /dev/null | head -n 1)
+  case $note in *" here; "*) ;; *) continue ;; esac
+  run '1 ZZZZ' "$symbol"
+  [ "$status" -eq 1 ] || { fail "1 ZZZZ to $symbol: status $status: $(cat "$work/err")"; continue; }
+  grep -qxF -- "$note" "$work/err" || fail "1 ZZZZ to $symbol: no note '$note' in: $(cat "$work/err")"
+  checked=$((checked + 1))
+done < <(grep -v '^#' "$golden/../../data/UnitSymbols.txt" | grep '|' | cut -d '|' -f 1 | sed 's/ *$//')
+[ "$checked" -ge 100 ] || fail "only $checked symbols have notes"
+
 run '10 S' MINUTES
 expect "10 S to MINUTES" 1 err
 [ "$(tail -n 1 "$work/err")" = "S reads as Siemens here; a second is SEC or SECOND" ] \
