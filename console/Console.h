@@ -114,9 +114,9 @@ std::string ConsoleReadField(std::string_view prompt);
 // The same into `line`, whose storage is reused.
 void ConsoleReadFieldInto(std::string_view prompt, std::string& line, LinePrompt at = LinePrompt::Other);
 
-// The unit-name completions of a word: the whole words it can be completed
-// to, in alphabetical order, each beginning with the word as typed.
-using WordCompletions = std::vector<std::string> (*)(std::string_view word);
+// The unit-name completions of a word typed at a prompt: the whole words it
+// can be completed to, best first, each beginning with the word as typed.
+using WordCompletions = std::vector<std::string> (*)(std::string_view word, LinePrompt at);
 
 // What Tab offers at the two conversion prompts; none until it is set.
 void ConsoleSetCompletions(WordCompletions completions);

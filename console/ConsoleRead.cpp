@@ -38,6 +38,7 @@ struct LineEditor {
     const LineHistory* history = nullptr; // none: Up and Down do nothing
     HistoryWalk walk{};
     WordCompletions completions = nullptr;
+    LinePrompt at = LinePrompt::Other;
     CompletionCycle completion{};
 };
 
@@ -354,7 +355,8 @@ bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& k
             cycle.wordStart = CompletedWordStart(text, editor.cursor);
         }
         const std::string_view word = std::string_view(text).substr(cycle.wordStart, editor.cursor - cycle.wordStart);
-        if (const auto replacement = CompletionStep(cycle, word, action == EditAction::Complete, editor.completions)) {
+        if (const auto replacement = CompletionStep(cycle, word, action == EditAction::Complete, editor.completions,
+                                                         editor.at)) {
             ReplaceBeforeCursor(editor, cycle.wordStart, *replacement);
         }
         break;
@@ -434,6 +436,7 @@ void ConsoleReadLineInto(std::string& line, LinePrompt at)
     LineHistory* history = editor.fromKeyboard ? HistoryOf(aids, at) : nullptr;
     editor.history = history;
     editor.completions = history != nullptr ? aids.completions : nullptr;
+    editor.at = at;
     for (;;) {
         const std::string_view run = TakeTypedRun(kMaxInputLine - editor.text.size());
         if (!run.empty()) {

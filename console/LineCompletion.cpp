@@ -26,13 +26,13 @@ std::size_t CompletedWordStart(std::string_view text, std::size_t cursor)
 }
 
 std::optional<std::string> CompletionStep(CompletionCycle& cycle, std::string_view word, bool forward,
-                                          WordCompletions completions)
+                                          WordCompletions completions, LinePrompt at)
 {
     if (!cycle.active) {
         if (completions == nullptr || word.empty()) {
             return std::nullopt;
         }
-        cycle.matches = completions(word);
+        cycle.matches = completions(word, at);
         if (cycle.matches.empty()) {
             return std::nullopt;
         }

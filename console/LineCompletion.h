@@ -27,6 +27,6 @@ std::size_t CompletedWordStart(std::string_view text, std::size_t cursor);
 // The word that replaces `word` (the text from the cycle's word start to the
 // cursor) for one Tab (forward) or Shift-Tab; none when nothing changes.
 std::optional<std::string> CompletionStep(CompletionCycle& cycle, std::string_view word, bool forward,
-                                          WordCompletions completions);
+                                          WordCompletions completions, LinePrompt at);
 
 } // namespace kalvor

@@ -151,6 +151,25 @@ void AddCompletions(std::string_view word, std::string_view rest, CompletionKind
     }
 }
 
+// The names of the temperature scales that the symbol table gives, which the
+// end of a CONVERT WHAT line reads (CELSIUS, FAHRENHEIT).
+void AddScaleNames(std::string_view word, std::vector<Completion>& found)
+{
+    const std::vector<UnitSymbol>& symbols = UnitSymbols();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (!TemperatureLetter(symbols[i])) {
+            continue;
+        }
+        for (const std::string& spelling : symbols[i].spellings) {
+            if (spelling.size() > 1 && BeginsIgnoringCase(spelling, word)) {
+                std::string completed(word);
+                completed.append(spelling, word.size());
+                found.push_back({CompletionKind::Named, SameIgnoringCase(completed, word), i, false, completed});
+            }
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<std::string>& CompletionSpellings()
@@ -159,9 +178,12 @@ const std::vector<std::string>& CompletionSpellings()
     return spellings;
 }
 
-std::vector<std::string> UnitNameCompletions(std::string_view word)
+std::vector<std::string> UnitNameCompletions(std::string_view word, LinePrompt at)
 {
     std::vector<Completion> found;
+    if (at == LinePrompt::ConvertWhat) {
+        AddScaleNames(word, found);
+    }
     ConsoleRunAside([&] {
         if (std::any_of(word.begin(), word.end(), [](char c) { return c == ' '; })) {
             return;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Console.h"
+
 namespace kalvor {
 
 // What Tab completes a unit word to at the conversion prompts: the words that
@@ -19,7 +21,9 @@ namespace kalvor {
 // the table's own name of a unit before its other spellings; then
 // alphabetical without regard to case; the word itself last. Needs the
 // loaded unit tables.
-std::vector<std::string> UnitNameCompletions(std::string_view word);
+// At CONVERT WHAT the names of the temperature scales are offered too
+// (20 FAHR: 20 FAHRENHEIT), as the end of the line reads them.
+std::vector<std::string> UnitNameCompletions(std::string_view word, LinePrompt at = LinePrompt::ConvertTo);
 
 // Every spelling completions are drawn from: the unit table's names and the
 // spellings of the pseudo-unit and prefix pages that resolve on their own.

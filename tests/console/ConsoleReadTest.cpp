@@ -303,7 +303,7 @@ TEST_F(KeyboardRead, HistoryKeepsTheLineAsTyped)
 }
 
 // Completions of a word that begins one of three.
-std::vector<std::string> ThreeWords(std::string_view word)
+std::vector<std::string> ThreeWords(std::string_view word, LinePrompt)
 {
     std::vector<std::string> found;
     for (const std::string_view match : {"FOOT", "FOOTBALL", "FOOTNOTE"}) {

@@ -57,6 +57,11 @@ TEST_F(UnitCompletion, TheUnitMeantComesFirst)
         ASSERT_FALSE(found.empty());
         EXPECT_EQ(found.front(), c.first);
     }
+    // At CONVERT WHAT a scale name ends a temperature line: FAHRENHEIT, not
+    // FAHRoentgen (femto, atto, hecto and Roentgen); at CONVERT TO no scale.
+    EXPECT_EQ(UnitNameCompletions("FAHR", LinePrompt::ConvertWhat), (std::vector<std::string>{"FAHRENHEIT"}));
+    EXPECT_EQ(UnitNameCompletions("cel", LinePrompt::ConvertWhat).front(), "celSIUS");
+    EXPECT_EQ(UnitNameCompletions("FAHR", LinePrompt::ConvertTo).front(), "FAHRoentgen"); // chains, as nothing else matches
     const std::vector<std::string> teas = UnitNameCompletions("TEAS");
     EXPECT_EQ(std::count(teas.begin(), teas.end(), "TEAScruple"), 0);
     const std::vector<std::string> ho = UnitNameCompletions("HO");

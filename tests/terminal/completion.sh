@@ -24,6 +24,14 @@ done <<'CASES'
 2 FORTN|2 FORTNight
 CASES
 
+# At CONVERT WHAT a temperature's scale completes (not FAHRoentgen: femto,
+# atto, hecto and the roentgen).
+tmx send-keys -t t "20 FAHR" Tab
+wait_for_row "$(cursor_row)" "20 FAHRENHEIT" || exit 1
+tmx send-keys -t t Enter
+wait_for "A TEMPERATURE of                 +20.0000 °F, (degree(s) FAHRENHEIT):" || exit 1
+wait_for_prompt "┌CONVERT WHAT? ┐" || exit 1
+
 # HO: the hour first (h and hr in the symbol table come before hp), the next
 # Tab the horsepower, Shift-Tab back; the completed line converts.
 tmx send-keys -t t "1 HO" Tab
