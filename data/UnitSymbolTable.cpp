@@ -21,30 +21,17 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The fields of a row, between its bars.
-std::vector<std::string_view> Fields(std::string_view line)
+// The pieces of a text between its separators, without blanks around them.
+std::vector<std::string_view> Pieces(std::string_view text, char separator)
 {
-    std::vector<std::string_view> fields;
+    std::vector<std::string_view> pieces;
     for (;;) {
-        const std::size_t bar = line.find('|');
-        fields.push_back(Trimmed(line.substr(0, bar)));
-        if (bar == std::string_view::npos) {
-            return fields;
+        const std::size_t at = text.find(separator);
+        pieces.push_back(Trimmed(text.substr(0, at)));
+        if (at == std::string_view::npos) {
+            return pieces;
         }
-        line.remove_prefix(bar + 1);
-    }
-}
-
-std::vector<std::string> Spellings(std::string_view list)
-{
-    std::vector<std::string> spellings;
-    for (;;) {
-        const std::size_t semicolon = list.find(';');
-        spellings.emplace_back(Trimmed(list.substr(0, semicolon)));
-        if (semicolon == std::string_view::npos) {
-            return spellings;
-        }
-        list.remove_prefix(semicolon + 1);
+        text.remove_prefix(at + 1);
     }
 }
 
@@ -56,12 +43,13 @@ std::vector<UnitSymbol> ReadSymbolTable()
         const std::string text = Cp437FromUtf8(rest.substr(0, end));
         const std::string_view line = text;
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        const std::vector<std::string_view> fields = Fields(line);
+        const std::vector<std::string_view> fields = Pieces(line, '|');
         if (line.starts_with('#') || fields.size() != 4) {
             continue;
         }
+        const std::vector<std::string_view> spellings = Pieces(fields[3], ';');
         symbols.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
-                           Spellings(fields[3])});
+                           std::vector<std::string>(spellings.begin(), spellings.end())});
     }
     return symbols;
 }
