@@ -214,7 +214,10 @@ int RefuseQuestion(const AmbiguousWord& word, std::FILE* err)
 // awk and the shells read it ("1.5e+20", "0.25", "-0.5"): every digit kept.
 std::string ScriptNumber(std::string_view text)
 {
-    std::string number(text.substr(text.find_first_not_of(' ')));
+    std::string number(text.substr(std::min(text.size(), text.find_first_not_of(' '))));
+    if (number.empty()) {
+        return number;
+    }
     const std::size_t exponent = number.find('D');
     if (exponent != std::string::npos) {
         number[exponent] = 'e';
@@ -288,7 +291,7 @@ int PrintTemperature(const OneShotBackend& backend, std::string what, Temperatur
             return 0;
         }
     }
-    return 0;
+    return PrintShown(backend, Prompt::What, out); // the screen always names each scale
 }
 
 } // namespace
