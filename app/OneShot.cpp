@@ -15,7 +15,6 @@
 #include "convert/Temperature.h"
 #include "dialogue/DialogueLoop.h"
 #include "format/NumberText.h"
-#include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 #include "units/UnitNameTables.h"
 #include "units/UnitRuleIndex.h"
@@ -99,7 +98,8 @@ std::vector<std::string> SpellingHelp(const std::vector<std::string>& keys, Prom
 {
     std::vector<std::string> help;
     // A temperature's letter is no unit symbol, nor is the scale it goes to.
-    for (std::size_t i = 0; i < keys.size() && !WhatScale(keys[0]); ++i) {
+    const std::size_t noted = WhatScale(keys[0]) ? 0 : keys.size();
+    for (std::size_t i = 0; i < noted; ++i) {
         for (std::string& note : SymbolNotes(UnitPartOf(keys[i], i == 0 ? Prompt::What : Prompt::To))) {
             if (std::find(help.begin(), help.end(), note) == help.end()) {
                 help.push_back(std::move(note));

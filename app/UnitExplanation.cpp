@@ -165,7 +165,8 @@ bool ResolvesAlone(std::string_view name)
     return reading.resolved && reading.trace.words.size() == 1 && reading.trace.words.front().unitRow >= 0;
 }
 
-
+// The word that failed, when it is neither unit nor prefix; `typed` holds the
+// words as typed.
 std::optional<UndefinedWord> UndefinedWordOf(const SpecificationReading& reading, const std::vector<std::string>& typed)
 {
     const std::vector<WordTrace>& words = reading.trace.words;
