@@ -7,9 +7,15 @@
 
 #include "app/ArgumentKeys.h"
 #include "app/OneShotBackend.h"
+#include "app/UnitExplanation.h"
+#include "app/UnitSymbols.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
+#include "convert/QuantityInput.h"
+#include "convert/Temperature.h"
 #include "dialogue/DialogueLoop.h"
+#include "format/NumberText.h"
+#include "units/UnitWordText.h"
 #include "units/UnitNameTables.h"
 #include "units/UnitRuleIndex.h"
 
@@ -54,20 +60,95 @@ int PrintShown(const OneShotBackend& backend, Prompt after, std::FILE* out)
     return 0;
 }
 
+// A conversion: the WHAT line as the dialogue echoes it, so that the reading
+// shows (10 NMI is "10 NanoMiles"), then the rows after the typed TO line.
+int PrintResult(const OneShotBackend& backend, std::FILE* out)
+{
+    const OneShotBackend::TypedLine& what = backend.Line(Prompt::What);
+    PrintRows(out, RowsBetween(backend.Transcript(), what.firstRow, what.row));
+    return PrintShown(backend, Prompt::To, out);
+}
+
+// The unit part of a CONVERT WHAT line as the dialogue splits it off, or of a
+// CONVERT TO line, underscores kept as typed; empty when there is none.
+std::string UnitPartOf(std::string line, Prompt prompt)
+{
+    if (prompt == Prompt::To) {
+        return line;
+    }
+    FilterNumberPart(line, kNumberCharacters);
+    const std::size_t blank = line.find(' ');
+    return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+
+// The scale of a temperature line typed at CONVERT WHAT, as the dialogue finds it.
+std::optional<TemperatureScale> WhatScale(std::string line)
+{
+    std::erase(line, '_');
+    FilterNumberPart(line, kNumberCharacters);
+    ApplyWhatShorthands(line);
+    return TypedTemperatureScale(line);
+}
+
+// What helps with a refused line: the notes on the symbols typed in either
+// line, and for a word that is neither unit nor prefix the suggestions (code
+// page 437). A message row that shows that word empty gets the word.
+std::vector<std::string> SpellingHelp(const std::vector<std::string>& keys, Prompt last,
+                                      std::vector<std::string>& messageRows)
+{
+    std::vector<std::string> help;
+    // A temperature's letter is no unit symbol, nor is the scale it goes to.
+    const std::size_t noted = WhatScale(keys[0]) ? 0 : keys.size();
+    for (std::size_t i = 0; i < noted; ++i) {
+        for (std::string& note : SymbolNotes(UnitPartOf(keys[i], i == 0 ? Prompt::What : Prompt::To))) {
+            if (std::find(help.begin(), help.end(), note) == help.end()) {
+                help.push_back(std::move(note));
+            }
+        }
+    }
+    const auto wordRow = std::find_if(messageRows.begin(), messageRows.end(), [](const std::string& row) {
+        return row.find(kBeforeUndefinedWord) != std::string::npos;
+    });
+    const std::size_t index = last == Prompt::What ? 0 : 1;
+    const std::optional<UndefinedWord> undefined = wordRow != messageRows.end() && index < keys.size()
+                                                       ? FindUndefinedWord(UnitPartOf(keys[index], last))
+                                                       : std::nullopt;
+    if (!undefined) {
+        return help;
+    }
+    if (undefined->shownEmpty) {
+        wordRow->insert(wordRow->find(kBeforeUndefinedWord) + kBeforeUndefinedWord.size(),
+                        Cp437ToUtf8(undefined->typed));
+    }
+    if (!undefined->suggestions.empty()) {
+        help.push_back(SuggestionLine(undefined->suggestions));
+    }
+    return help;
+}
+
 // A refusal: the message rows after the last typed line, on err. A message
 // that rewrote the typed row (the INPUT ERROR banner) begins there. When the
-// prompt is asked again, the rows stop before its repeated prompt row.
-int PrintRefusal(const OneShotBackend& backend, std::optional<Prompt> askedAgain, std::FILE* err)
+// prompt is asked again, the rows stop before its repeated prompt row. The
+// spelling help follows.
+int PrintRefusal(const OneShotBackend& backend, const std::vector<std::string>& keys,
+                 std::optional<Prompt> askedAgain, std::FILE* err)
 {
     const Prompt last = backend.Line(Prompt::To).typed ? Prompt::To : Prompt::What;
     const OneShotBackend::TypedLine& line = backend.Line(last);
     const std::vector<std::string>& rows = backend.Transcript();
     const std::size_t first = rows[line.row] != line.echo ? line.row : line.row + 1;
-    std::vector<std::string_view> message = RowsBetween(rows, first, LastRow(backend));
-    if (askedAgain && !message.empty() && message.back() == backend.Line(*askedAgain).promptRow) {
-        message.pop_back();
+    std::vector<std::string_view> shown = RowsBetween(rows, first, LastRow(backend));
+    if (askedAgain && !shown.empty() && shown.back() == backend.Line(*askedAgain).promptRow) {
+        shown.pop_back();
     }
-    PrintRows(err, message);
+    std::vector<std::string> message(shown.begin(), shown.end());
+    const std::vector<std::string> help = SpellingHelp(keys, last, message);
+    for (const std::string& row : message) {
+        std::fprintf(err, "%s\n", row.c_str());
+    }
+    for (const std::string& text : help) {
+        std::fprintf(err, "%s\n", Cp437ToUtf8(text).c_str());
+    }
     return 1;
 }
 
@@ -129,12 +210,88 @@ int RefuseQuestion(const AmbiguousWord& word, std::FILE* err)
     return 1;
 }
 
+// A number text of the program (" 1.5D+20", " .25", "-.5") as C, Python,
+// awk and the shells read it ("1.5e+20", "0.25", "-0.5"): every digit kept.
+std::string ScriptNumber(std::string_view text)
+{
+    std::string number(text.substr(std::min(text.size(), text.find_first_not_of(' '))));
+    if (number.empty()) {
+        return number;
+    }
+    const std::size_t exponent = number.find('D');
+    if (exponent != std::string::npos) {
+        number[exponent] = 'e';
+    }
+    const std::size_t digits = number.front() == '-' ? 1 : 0;
+    if (digits < number.size() && number[digits] == '.') {
+        number.insert(digits, 1, '0');
+    }
+    return number;
+}
+
 // The number of the RAW answer line.
 int PrintTerse(const DialogueState& state, std::FILE* out)
 {
-    const std::string number = Cp437ToUtf8(state.reuse.rawAnswerText.substr(0, state.reuse.rawAnswerText.find(' ')));
-    std::fprintf(out, "%s\n", number.c_str());
+    const std::string& raw = state.reuse.rawAnswerText;
+    std::fprintf(out, "%s\n", ScriptNumber(raw.substr(0, raw.find(' ', raw.find_first_not_of(' ')))).c_str());
     return 0;
+}
+
+constexpr struct {
+    char letter;
+    TemperatureScale scale;
+    std::string_view name; // the word of its rows on the temperature screen
+} kScales[] = {
+    {'C', TemperatureScale::Celsius, "CELSIUS"},
+    {'F', TemperatureScale::Fahrenheit, "FAHRENHEIT"},
+    {'K', TemperatureScale::Kelvin, "KELVIN"},
+    {'R', TemperatureScale::Rankine, "RANKINE"},
+};
+
+// A TO that names a temperature scale: a symbol of a temperature row of the
+// symbol table or one of its spellings (C, CELSIUS, °F, KELVIN).
+std::optional<TemperatureScale> TargetScale(std::string_view to)
+{
+    for (const UnitSymbol& symbol : UnitSymbols()) {
+        const std::optional<char> letter = TemperatureLetter(symbol);
+        bool named = letter && SameIgnoringCase(symbol.symbol, to);
+        for (const std::string& spelling : symbol.spellings) {
+            named = named || (letter && SameIgnoringCase(spelling, to));
+        }
+        for (const auto& scale : kScales) {
+            if (named && scale.letter == *letter) {
+                return scale.scale;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A temperature in the scale asked for: the number (with -t), or the row of
+// the temperature screen that shows that scale.
+int PrintTemperature(const OneShotBackend& backend, std::string what, TemperatureScale from, TemperatureScale to,
+                     bool terse, std::FILE* out)
+{
+    if (terse) {
+        std::erase(what, '_');
+        FilterNumberPart(what, kNumberCharacters);
+        const double typed = NumericPrefixValue(what.substr(0, what.find(' ')));
+        const NumberChars number = NumberText(TemperatureIn(from, typed, to));
+        std::fprintf(out, "%s\n", ScriptNumber(TextOf(number)).c_str());
+        return 0;
+    }
+    std::string_view name;
+    for (const auto& scale : kScales) {
+        name = scale.scale == to ? scale.name : name;
+    }
+    const OneShotBackend::TypedLine& line = backend.Line(Prompt::What);
+    for (const std::string_view row : RowsBetween(backend.Transcript(), line.row + 1, LastRow(backend))) {
+        if (row.find(name) != std::string_view::npos) {
+            PrintRows(out, {row});
+            return 0;
+        }
+    }
+    return PrintShown(backend, Prompt::What, out); // the screen always names each scale
 }
 
 } // namespace
@@ -171,31 +328,42 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     case OneShotBackend::Stop::NeedsTarget:
         return RefuseUsage(err, "`" + invocation.operands[0] + "' needs a unit to convert to: kalvor WHAT TO");
     case OneShotBackend::Stop::AskedAgain:
-        return PrintRefusal(backend, PromptOf(state.step), err);
+        return PrintRefusal(backend, keys, PromptOf(state.step), err);
     case OneShotBackend::Stop::KeyWait:
         if (end != CycleEnd::Fault) {
             if (const AmbiguousWord* word = AskedWord(backend)) {
                 return RefuseQuestion(*word, err);
             }
         }
-        return PrintRefusal(backend, std::nullopt, err);
+        return PrintRefusal(backend, keys, std::nullopt, err);
     case OneShotBackend::Stop::None:
         break;
     }
     if (end == CycleEnd::Result) {
-        return invocation.terse ? PrintTerse(state, out) : PrintShown(backend, Prompt::To, out);
+        return invocation.terse ? PrintTerse(state, out) : PrintResult(backend, out);
     }
     const bool whatScreen = state.step == DialogueStep::Temperature || state.step == DialogueStep::Query ||
                             state.step == DialogueStep::WhatScreenShown;
     if (end == CycleEnd::Ended && whatScreen) {
-        if (keys.size() > 1) {
+        const std::optional<TemperatureScale> from = WhatScale(keys[0]);
+        const std::optional<TemperatureScale> target = keys.size() > 1 ? TargetScale(keys[1]) : std::nullopt;
+        if (from && keys.size() > 1 && !target) {
+            return RefuseUsage(err, "`" + invocation.operands[0] +
+                                        "' is a temperature: convert it to a scale (C, F, K or R), or give it alone");
+        }
+        if (keys.size() > 1 && !from) {
             return RefuseUsage(err, "`" + invocation.operands[0] + "' takes no unit to convert to; give it alone");
         }
+        if (from && !target && invocation.terse && state.step == DialogueStep::WhatScreenShown) {
+            return RefuseUsage(err, "-t gives a temperature in one scale: kalvor -t '" + invocation.operands[0] +
+                                        "' C (or F, K, R)");
+        }
         if (state.step == DialogueStep::WhatScreenShown) {
-            return PrintShown(backend, Prompt::What, out);
+            return target ? PrintTemperature(backend, keys[0], *from, *target, invocation.terse, out)
+                      : PrintShown(backend, Prompt::What, out);
         }
     }
-    return PrintRefusal(backend, std::nullopt, err);
+    return PrintRefusal(backend, keys, std::nullopt, err);
 }
 
 } // namespace kalvor

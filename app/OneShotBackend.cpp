@@ -35,6 +35,7 @@ void OneShotBackend::BeginLine(Prompt prompt, const Screen& screen)
     if (screen.cursorRow > 1) {
         lines_[prompt].promptRow = RowToUtf8(ScreenRowAt(screen, screen.cursorRow - 1));
     }
+    lines_[prompt].firstRow = RowOfCursor(screen);
     current_ = prompt;
     keys_ = *text_[prompt] + '\r';
     next_ = 0;

@@ -32,8 +32,9 @@ public:
     // A line typed at its prompt and where it stands: rows are counted in the
     // transcript, which is every row that left, then rows 1 to 25 at the end.
     struct TypedLine {
-        bool typed = false;    // its Enter was taken
-        std::size_t row = 0;   // the row on which the line ended
+        bool typed = false;      // its Enter was taken
+        std::size_t firstRow = 0; // the row on which the line began
+        std::size_t row = 0;     // the row on which the line ended
         std::string echo;      // that row as it stood then
         std::string promptRow; // the row above it when the read began
     };

@@ -1,12 +1,14 @@
 #include "app/UnitExplanation.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "app/SpellingSuggestions.h"
+#include "app/UnitSymbols.h"
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
+#include "dialogue/DialogueLoop.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/CycleEnd.h"
@@ -163,6 +165,30 @@ bool ResolvesAlone(std::string_view name)
     return reading.resolved && reading.trace.words.size() == 1 && reading.trace.words.front().unitRow >= 0;
 }
 
+// The word that failed, when it is neither unit nor prefix; `typed` holds the
+// words as typed.
+std::optional<UndefinedWord> UndefinedWordOf(const SpecificationReading& reading, const std::vector<std::string>& typed)
+{
+    const std::vector<WordTrace>& words = reading.trace.words;
+    if (reading.resolved || reading.arithmeticFault || words.empty() || words.back().passes.empty()) {
+        return std::nullopt;
+    }
+    const WordTrace& failed = words.back();
+    UndefinedWord undefined;
+    undefined.typed = words.size() <= typed.size() ? typed[words.size() - 1] : failed.word;
+    undefined.message = failed.message;
+    const std::size_t at = undefined.message.find(kBeforeUndefinedWord);
+    undefined.shownEmpty = failed.passes.back().name.empty() && at != std::string::npos;
+    if (undefined.shownEmpty) {
+        undefined.message.insert(at + kBeforeUndefinedWord.size(), undefined.typed);
+    }
+    // Nothing is near a power term without its unit.
+    if (!UnitPart(failed).empty()) {
+        undefined.suggestions = SuggestedSpellings(UnitPart(failed));
+    }
+    return undefined;
+}
+
 } // namespace
 
 SpecificationReading ReadSpecification(std::string_view specification)
@@ -174,6 +200,15 @@ SpecificationReading ReadSpecification(std::string_view specification)
     state.reuse.inputLine = specification;
     std::erase(state.reuse.inputLine, '_');
     SpecificationReading reading;
+    std::string& line = state.reuse.inputLine;
+    const std::string typed = line;
+    ApplyWhatShorthands(line);
+    if (line == typed) {
+        ApplyToShorthands(line);
+    }
+    if (line != typed) {
+        reading.shorthand = line;
+    }
     ConsoleRunAside(
         [&] {
             try {
@@ -188,6 +223,54 @@ SpecificationReading ReadSpecification(std::string_view specification)
         AsideKeys::Enter);
     reading.dimensions = state.accumulatedVector;
     return reading;
+}
+
+std::string ReadingName(const SpecificationReading& reading)
+{
+    if (!reading.resolved) {
+        return {};
+    }
+    std::string name;
+    for (const WordTrace& word : reading.trace.words) {
+        name += name.empty() ? "" : " ";
+        if (word.per) {
+            name += "PER";
+            continue;
+        }
+        for (const LookupPass& pass : word.passes) {
+            if (pass.prefixRow >= 0) {
+                std::string prefix = Tables().prefixes[static_cast<std::size_t>(pass.prefixRow)].name;
+                ExpandPrefixName(prefix);
+                name += prefix;
+            }
+        }
+        name += Tables().units[static_cast<std::size_t>(word.unitRow)].name;
+        if (word.power != 1) {
+            name += "^" + ShownNumber(word.power);
+        }
+    }
+    return name;
+}
+
+double ReadingValue(const SpecificationReading& reading)
+{
+    double value = 1;
+    for (const WordTrace& word : reading.trace.words) {
+        if (!word.per && word.unitRow >= 0) {
+            const double factor = Tables().units[static_cast<std::size_t>(word.unitRow)].factor;
+            value *= std::pow(word.prefixProduct / factor, word.power * word.perSign);
+        }
+    }
+    return value;
+}
+
+bool SameQuantity(const SpecificationReading& a, const SpecificationReading& b)
+{
+    constexpr double kRounding = 1e-9;
+    const double x = ReadingValue(a);
+    const double y = ReadingValue(b);
+    return a.resolved && b.resolved && a.dimensions == b.dimensions &&
+           std::fabs(x - y) <= kRounding * std::max(std::fabs(x), std::fabs(y));
 }
 
 std::vector<std::string> SuggestionCandidates()
@@ -217,6 +300,12 @@ std::vector<std::string> ExplanationLines(std::string_view specification, bool& 
     const std::vector<std::string> typed = TypedWords(specification);
     const std::vector<WordTrace>& words = reading.trace.words;
     std::vector<std::string> lines;
+    if (!reading.shorthand.empty()) {
+        lines.push_back("shorthand: read as " + reading.shorthand);
+    }
+    for (std::string& note : SymbolNotes(specification)) {
+        lines.push_back(std::move(note));
+    }
     for (std::size_t i = 0; i < words.size(); ++i) {
         lines.push_back(WordText(i < typed.size() ? typed[i] : words[i].word, words[i]));
     }
@@ -229,20 +318,30 @@ std::vector<std::string> ExplanationLines(std::string_view specification, bool& 
         lines.back() += "; arithmetic fault";
         return lines;
     }
-    const WordTrace& failed = words.back();
-    lines.push_back(failed.message);
-    // Nothing is near a power term without its unit, nor a bad power term.
-    if (!failed.passes.empty() && !UnitPart(failed).empty()) {
-        const std::vector<std::string> nearest = NearestSpellings(UnitPart(failed), SuggestionCandidates());
-        if (!nearest.empty()) {
-            std::string text = "did you mean: ";
-            for (const std::string& spelling : nearest) {
-                text += spelling + (&spelling == &nearest.back() ? "" : ", ");
-            }
-            lines.push_back(text);
-        }
+    const std::optional<UndefinedWord> undefined = UndefinedWordOf(reading, typed);
+    if (!undefined) {
+        lines.push_back(words.back().message);
+        return lines;
+    }
+    lines.push_back(undefined->message);
+    if (!undefined->suggestions.empty()) {
+        lines.push_back(SuggestionLine(undefined->suggestions));
     }
     return lines;
+}
+
+std::optional<UndefinedWord> FindUndefinedWord(std::string_view specification)
+{
+    return UndefinedWordOf(ReadSpecification(specification), TypedWords(specification));
+}
+
+std::string SuggestionLine(const std::vector<std::string>& suggestions)
+{
+    std::string text = "did you mean: ";
+    for (const std::string& spelling : suggestions) {
+        text += spelling + (&spelling == &suggestions.back() ? "" : ", ");
+    }
+    return text;
 }
 
 int ExplainUnitSpecification(std::string_view specification, std::FILE* out)

@@ -30,6 +30,10 @@ inline constexpr std::string_view kKeyTab = "\t";
 inline const std::string kKeyShiftTab{'\0', '\x0f'};
 inline const std::string kKeyAltB{'\0', '\x30'};
 inline const std::string kKeyAltF{'\0', '\x21'};
+inline const std::string kKeyAltD{'\0', '\x20'};
+inline const std::string kKeyAltBackspace{'\0', '\x0e'};
+inline const std::string kKeyControlLeft{'\0', '\x73'};
+inline const std::string kKeyControlRight{'\0', '\x74'};
 
 // Ctrl and a letter, as a keyboard sends it.
 constexpr char ControlKey(char letter)
@@ -110,12 +114,20 @@ std::string ConsoleReadField(std::string_view prompt);
 // The same into `line`, whose storage is reused.
 void ConsoleReadFieldInto(std::string_view prompt, std::string& line, LinePrompt at = LinePrompt::Other);
 
-// The unit-name completions of a word: the whole words it can be completed
-// to, in alphabetical order, each beginning with the word as typed.
-using WordCompletions = std::vector<std::string> (*)(std::string_view word);
+// The unit-name completions of a word typed at a prompt: the whole words it
+// can be completed to, best first, each beginning with the word as typed.
+using WordCompletions = std::vector<std::string> (*)(std::string_view word, LinePrompt at);
 
 // What Tab offers at the two conversion prompts; none until it is set.
 void ConsoleSetCompletions(WordCompletions completions);
+
+// Whether a line typed at a conversion prompt joins its history: the exit
+// commands do not, so that Up and Enter never end the program.
+using HistoryKeeps = bool (*)(std::string_view line, LinePrompt at);
+
+// Every line is kept until this is set; setting it drops the lines it
+// refuses from both histories (as a history file of an earlier run held them).
+void ConsoleSetHistoryKeeps(HistoryKeeps keeps);
 
 // What a key wait on the scratch console gives: the end of input, or Enter
 // (so that a question takes its default answer).

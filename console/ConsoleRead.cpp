@@ -38,6 +38,7 @@ struct LineEditor {
     const LineHistory* history = nullptr; // none: Up and Down do nothing
     HistoryWalk walk{};
     WordCompletions completions = nullptr;
+    LinePrompt at = LinePrompt::Other;
     CompletionCycle completion{};
 };
 
@@ -203,6 +204,8 @@ enum class EditAction {
     DeleteToStart,
     DeleteToEnd,
     DeleteWordBefore,
+    DeleteWordAfter,
+    DeleteAtOrEnd,
     Older,
     Newer,
     Complete,
@@ -235,8 +238,13 @@ std::span<const EditKey> EditKeys()
         {std::string_view("\x15", 1), EditAction::DeleteToStart, true},    // Ctrl-U
         {std::string_view("\x0b", 1), EditAction::DeleteToEnd, true},      // Ctrl-K
         {std::string_view("\x17", 1), EditAction::DeleteWordBefore, true}, // Ctrl-W
+        {std::string_view("\x04", 1), EditAction::DeleteAtOrEnd, true},    // Ctrl-D
         {kKeyAltB, EditAction::WordLeft, true},
         {kKeyAltF, EditAction::WordRight, true},
+        {kKeyControlLeft, EditAction::WordLeft, true},
+        {kKeyControlRight, EditAction::WordRight, true},
+        {kKeyAltD, EditAction::DeleteWordAfter, true},
+        {kKeyAltBackspace, EditAction::DeleteWordBefore, true},
         {kKeyUp, EditAction::Older, true},
         {kKeyDown, EditAction::Newer, true},
         {kKeyTab, EditAction::Complete, true},
@@ -273,10 +281,19 @@ bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& k
         break;
     case EditAction::Enter:
         return true;
+    case EditAction::DeleteAtOrEnd:
+        if (!text.empty()) {
+            if (editor.cursor < text.size()) {
+                Erase(editor, editor.cursor, editor.cursor + 1);
+            }
+            break;
+        }
+        // On an empty line it ends the read as Escape does: the exit command.
+        [[fallthrough]];
     case EditAction::Escape:
         if (text.empty()) {
             // Escape on an empty line is a line of its own: the exit command.
-            text = key;
+            text = kKeyEscape;
             return true;
         }
         Erase(editor, 0, text.size());
@@ -318,6 +335,9 @@ bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& k
     case EditAction::DeleteWordBefore:
         Erase(editor, WordLeftOf(text, editor.cursor), editor.cursor);
         break;
+    case EditAction::DeleteWordAfter:
+        Erase(editor, editor.cursor, WordRightOf(text, editor.cursor));
+        break;
     case EditAction::Older:
         if (editor.history != nullptr) {
             ShowLine(editor, HistoryOlder(*editor.history, editor.walk, text));
@@ -335,7 +355,8 @@ bool ApplyEditAction(LineEditor& editor, EditAction action, const std::string& k
             cycle.wordStart = CompletedWordStart(text, editor.cursor);
         }
         const std::string_view word = std::string_view(text).substr(cycle.wordStart, editor.cursor - cycle.wordStart);
-        if (const auto replacement = CompletionStep(cycle, word, action == EditAction::Complete, editor.completions)) {
+        if (const auto replacement = CompletionStep(cycle, word, action == EditAction::Complete, editor.completions,
+                                                         editor.at)) {
             ReplaceBeforeCursor(editor, cycle.wordStart, *replacement);
         }
         break;
@@ -365,14 +386,23 @@ LineHistory* HistoryOf(LineAids& aids, LinePrompt at)
 }
 
 // A finished line joins the prompt's history, which goes to its file at once,
-// so that the file is whole however the program ends.
-void Remember(LineAids& aids, LineHistory* history, const std::string& line)
+// so that the file is whole however the program ends; merged with what
+// another program wrote there meanwhile.
+void Remember(LineAids& aids, LinePrompt at, const std::string& line)
 {
-    if (history == nullptr || line == kKeyEscape || !HistoryAdd(*history, line)) {
+    LineHistory* history = HistoryOf(aids, at);
+    if (history == nullptr || line == kKeyEscape || (aids.keeps != nullptr && !aids.keeps(line, at)) ||
+        !HistoryAdd(*history, line)) {
         return;
     }
-    if (!aids.historyPath.empty()) {
-        HistoryFileWrite(aids.historyPath, aids.whatHistory, aids.toHistory);
+    if (aids.historyPath.empty()) {
+        return;
+    }
+    HistoryAdd(at == LinePrompt::ConvertWhat ? aids.addedWhat : aids.addedTo, line);
+    if (HistoryFileMerge(aids.historyPath, aids.whatHistory, aids.toHistory, aids.addedWhat, aids.addedTo,
+                         aids.keeps)) {
+        aids.addedWhat.lines.clear();
+        aids.addedTo.lines.clear();
     }
 }
 
@@ -406,6 +436,7 @@ void ConsoleReadLineInto(std::string& line, LinePrompt at)
     LineHistory* history = editor.fromKeyboard ? HistoryOf(aids, at) : nullptr;
     editor.history = history;
     editor.completions = history != nullptr ? aids.completions : nullptr;
+    editor.at = at;
     for (;;) {
         const std::string_view run = TakeTypedRun(kMaxInputLine - editor.text.size());
         if (!run.empty()) {
@@ -421,12 +452,21 @@ void ConsoleReadLineInto(std::string& line, LinePrompt at)
     }
     PlaceCursor(editor, editor.text == kKeyEscape ? 0 : editor.text.size());
     ConsoleLineBreak();
-    Remember(aids, history, editor.text);
+    if (history != nullptr) {
+        Remember(aids, at, editor.text);
+    }
 }
 
 void ConsoleSetCompletions(WordCompletions completions)
 {
     TheLineAids().completions = completions;
+}
+
+void ConsoleSetHistoryKeeps(HistoryKeeps keeps)
+{
+    LineAids& aids = TheLineAids();
+    aids.keeps = keeps;
+    HistoryDropRefused(aids.whatHistory, aids.toHistory, keeps);
 }
 
 void ConsoleKeepHistory(const char* path)

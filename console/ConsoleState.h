@@ -28,7 +28,11 @@ struct LineAids {
     LineHistory whatHistory;
     LineHistory toHistory;
     std::string historyPath; // empty: the history is not kept between runs
+    // The lines added since the file was last read or written, for the merge.
+    LineHistory addedWhat;
+    LineHistory addedTo;
     WordCompletions completions = nullptr;
+    HistoryKeeps keeps = nullptr;
 };
 
 inline LineAids& TheLineAids()

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,14 +118,14 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-} // namespace
+enum class FileRead { Read, Missing, Unusable };
 
-bool HistoryFileRead(const std::string& path, LineHistory& what, LineHistory& to)
+FileRead ReadHistories(const std::string& path, LineHistory& what, LineHistory& to)
 {
     // Non-blocking, so that a FIFO under the name cannot hold the start up.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        return errno == ENOENT;
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unusable;
     }
     struct stat status {};
     std::string text;
@@ -132,7 +133,7 @@ bool HistoryFileRead(const std::string& path, LineHistory& what, LineHistory& to
         fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestFile && ReadWhole(fd, text);
     close(fd);
     if (!whole) {
-        return false;
+        return FileRead::Unusable;
     }
     std::string scratch;
     for (std::string_view rest = text; !rest.empty();) {
@@ -140,7 +141,48 @@ bool HistoryFileRead(const std::string& path, LineHistory& what, LineHistory& to
         AddFileLine(rest.substr(0, end), what, to, scratch);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    return true;
+    return FileRead::Read;
+}
+
+// The file a symbolic link under the name leads to, or the name.
+std::string TargetOf(const std::string& path)
+{
+    std::string target = path;
+    if (char* resolved = realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    return target;
+}
+
+// An exclusive lock on the lock file beside the history, held while the file
+// descriptor is open; -1 when there is none to be had within a second.
+int LockBeside(const std::string& target)
+{
+    const int fd = open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        return -1;
+    }
+    constexpr int kTries = 100;
+    constexpr useconds_t kPause = 10000; // microseconds
+    for (int i = 0; i < kTries; ++i) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return fd;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            break;
+        }
+        usleep(kPause);
+    }
+    close(fd);
+    return -1;
+}
+
+} // namespace
+
+bool HistoryFileRead(const std::string& path, LineHistory& what, LineHistory& to)
+{
+    return ReadHistories(path, what, to) != FileRead::Unusable;
 }
 
 void HistoryFileWrite(const std::string& path, const LineHistory& what, const LineHistory& to)
@@ -149,11 +191,7 @@ void HistoryFileWrite(const std::string& path, const LineHistory& what, const Li
     AppendEntries(out, kWhatTag, what);
     AppendEntries(out, kToTag, to);
     // A symbolic link under the name stays: the file it names is replaced.
-    std::string target = path;
-    if (char* resolved = realpath(path.c_str(), nullptr)) {
-        target = resolved;
-        std::free(resolved);
-    }
+    const std::string target = TargetOf(path);
     std::string temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data()); // created 0600
     if (fd < 0) {
@@ -163,6 +201,41 @@ void HistoryFileWrite(const std::string& path, const LineHistory& what, const Li
     if (close(fd) != 0 || !written || std::rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
     }
+}
+
+void HistoryDropRefused(LineHistory& what, LineHistory& to, HistoryKeeps keeps)
+{
+    std::erase_if(what.lines, [&](const std::string& line) { return !keeps(line, LinePrompt::ConvertWhat); });
+    std::erase_if(to.lines, [&](const std::string& line) { return !keeps(line, LinePrompt::ConvertTo); });
+}
+
+bool HistoryFileMerge(const std::string& path, LineHistory& what, LineHistory& to, const LineHistory& addedWhat,
+                      const LineHistory& addedTo, HistoryKeeps keeps)
+{
+    const int lock = LockBeside(TargetOf(path));
+    LineHistory fileWhat;
+    LineHistory fileTo;
+    const FileRead read = ReadHistories(path, fileWhat, fileTo);
+    if (read == FileRead::Read) {
+        if (keeps != nullptr) {
+            HistoryDropRefused(fileWhat, fileTo, keeps);
+        }
+        for (const std::string& line : addedWhat.lines) {
+            HistoryAdd(fileWhat, line);
+        }
+        for (const std::string& line : addedTo.lines) {
+            HistoryAdd(fileTo, line);
+        }
+        what = std::move(fileWhat);
+        to = std::move(fileTo);
+    }
+    if (read != FileRead::Unusable) {
+        HistoryFileWrite(path, what, to);
+    }
+    if (lock >= 0) {
+        close(lock);
+    }
+    return read != FileRead::Unusable;
 }
 
 } // namespace kalvor

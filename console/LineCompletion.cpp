@@ -26,19 +26,25 @@ std::size_t CompletedWordStart(std::string_view text, std::size_t cursor)
 }
 
 std::optional<std::string> CompletionStep(CompletionCycle& cycle, std::string_view word, bool forward,
-                                          WordCompletions completions)
+                                          WordCompletions completions, LinePrompt at)
 {
     if (!cycle.active) {
         if (completions == nullptr || word.empty()) {
             return std::nullopt;
         }
-        cycle.matches = completions(word);
+        cycle.matches = completions(word, at);
         if (cycle.matches.empty()) {
             return std::nullopt;
         }
         cycle.active = true;
         cycle.shown.reset();
-        return cycle.matches.size() == 1 ? cycle.matches.front() : SharedStart(cycle.matches);
+        const std::string shared = SharedStart(cycle.matches);
+        if (cycle.matches.size() > 1 && shared.size() > word.size()) {
+            return shared;
+        }
+        // Nothing the matches share is left to add: the first of them at once.
+        cycle.shown = 0;
+        return cycle.matches.front();
     }
     const std::size_t count = cycle.matches.size();
     if (!cycle.shown) {

@@ -11,8 +11,9 @@
 namespace kalvor {
 
 // Tab at the word before the cursor, and the Tabs that follow it: the first
-// completes the word as far as all matches agree, each further one shows the
-// next match in turn (Shift-Tab the one before). Any other key ends the cycle.
+// completes the word as far as all matches agree, or shows the first match
+// when they agree no further than the word; each further one shows the next
+// match in turn (Shift-Tab the one before). Any other key ends the cycle.
 struct CompletionCycle {
     bool active = false;
     std::size_t wordStart = 0; // index of the word's first character in the line
@@ -26,6 +27,6 @@ std::size_t CompletedWordStart(std::string_view text, std::size_t cursor);
 // The word that replaces `word` (the text from the cycle's word start to the
 // cursor) for one Tab (forward) or Shift-Tab; none when nothing changes.
 std::optional<std::string> CompletionStep(CompletionCycle& cycle, std::string_view word, bool forward,
-                                          WordCompletions completions);
+                                          WordCompletions completions, LinePrompt at);
 
 } // namespace kalvor

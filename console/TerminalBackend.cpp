@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -198,6 +199,19 @@ std::string LetterKey(char letter)
     // clang-format on
 }
 
+// Ctrl-Left and Ctrl-Right: xterm and tmux send "ESC [ 1 ; 5 D" (the Ctrl
+// bit in the modifiers), rxvt "ESC O d" and "ESC O c".
+std::optional<std::string> WordMoveKey(int introducer, char letter, bool control)
+{
+    if ((control && letter == 'D') || (introducer == 'O' && letter == 'd')) {
+        return kKeyControlLeft;
+    }
+    if ((control && letter == 'C') || (introducer == 'O' && letter == 'c')) {
+        return kKeyControlRight;
+    }
+    return std::nullopt;
+}
+
 // The DOS scan codes of Alt and the letters A to Z.
 constexpr char kAltLetterScanCodes[26] = {
     0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
@@ -345,6 +359,8 @@ std::string TerminalBackend::EscapeSequenceKey()
                 break;
             }
         }
+    } else if (next == 127 || next == '\b') {
+        key = kKeyAltBackspace;
     } else {
         key = AltKey(next);
     }
@@ -360,6 +376,7 @@ std::string TerminalBackend::ControlSequenceKey(int introducer)
     int number = 0;
     bool numbered = false;
     bool firstParameter = true;
+    int modifiers = 0; // the second parameter: 1 and the Shift 1, Alt 2, Ctrl 4 bits
     for (bool first = true;; first = false) {
         const int byte = NextByte(Wait::Briefly);
         if (byte < 0) {
@@ -374,13 +391,16 @@ std::string TerminalBackend::ControlSequenceKey(int introducer)
             if (firstParameter) {
                 number = number * 10 + (byte - '0');
                 numbered = true;
+            } else {
+                modifiers = std::min(modifiers * 10 + (byte - '0'), 1000);
             }
         } else if (byte == ';') {
-            firstParameter = false; // modifiers follow; the key stays the same
+            firstParameter = false; // modifiers follow; the key stays the same but for Ctrl-Left and Ctrl-Right
         } else if (byte == '~' || (numbered && (byte == '$' || byte == '^' || byte == '@'))) {
             return TildeKey(number);
         } else if (byte >= 0x40 && byte <= 0x7E) {
-            return LetterKey(static_cast<char>(byte));
+            const bool control = modifiers > 0 && ((modifiers - 1) & 4) != 0;
+            return WordMoveKey(introducer, static_cast<char>(byte), control).value_or(LetterKey(static_cast<char>(byte)));
         } else if (byte < 0x20 || byte > 0x3F) {
             return {};
         }

@@ -171,10 +171,15 @@ void ShowBelowAbsoluteZero()
     ConsoleWriteLine("                  (                 0       Rankine).");
 }
 
+TemperatureValues ValuesOf(TemperatureScale scale, double typed)
+{
+    return typed == AbsoluteZeroOf(scale) ? kAbsoluteZero : DerivedValues(scale, typed);
+}
+
 void ShowScreen(TemperatureScale scale, double typed)
 {
     const bool atAbsoluteZero = typed == AbsoluteZeroOf(scale);
-    const TemperatureValues values = atAbsoluteZero ? kAbsoluteZero : DerivedValues(scale, typed);
+    const TemperatureValues values = ValuesOf(scale, typed);
     const ScreenLayout& layout = LayoutOf(scale);
     ConsoleWrite("A TEMPERATURE of  ");
     ConsoleWrite(ValueText(typed, true));
@@ -212,6 +217,11 @@ bool NumberGoesOnPastTheBlank(std::string_view rest)
 }
 
 } // namespace
+
+double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale target)
+{
+    return ValueOf(ValuesOf(scale, typed), target);
+}
 
 [[noreturn]] void ShowTemperature(DialogueState& state, TemperatureScale scale)
 {

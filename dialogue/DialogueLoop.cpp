@@ -34,24 +34,6 @@ namespace kalvor {
 
 namespace {
 
-// The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
-std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
-{
-    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
-        return TemperatureScale::Celsius;
-    }
-    if (EndsIgnoringCase(line, " K")) {
-        return TemperatureScale::Kelvin;
-    }
-    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
-        return TemperatureScale::Fahrenheit;
-    }
-    if (EndsIgnoringCase(line, " R")) {
-        return TemperatureScale::Rankine;
-    }
-    return std::nullopt;
-}
-
 // Whether the letters are one or more metric prefixes and nothing else.
 bool OnlyPrefixes(std::string_view letters)
 {
@@ -64,22 +46,6 @@ bool OnlyPrefixes(std::string_view letters)
         letters.remove_prefix(std::min(length, letters.size()));
     }
     return true;
-}
-
-// The CC and CCS shorthands at the end of a filtered CONVERT WHAT line. A
-// prefix typed before them (KILOCC) multiplies the cubic centimetre once:
-// written into the power term of CentiMetre^3 it would be cubed.
-void ApplyWhatShorthands(std::string& line)
-{
-    for (const auto& [shorthand, spelled, prefixed] :
-         {std::tuple{"CCS", "CentiMetres^3", "CubicCentiMetres"}, std::tuple{"CC", "CentiMetre^3", "CubicCentiMetre"}}) {
-        if (EndsIgnoringCase(line, shorthand)) {
-            const std::size_t at = line.size() - std::string_view(shorthand).size();
-            const std::size_t wordStart = line.find_last_of(' ', at) + 1;
-            const std::string_view before = std::string_view(line).substr(wordStart, at - wordStart);
-            line.replace(at, std::string::npos, !before.empty() && OnlyPrefixes(before) ? prefixed : spelled);
-        }
-    }
 }
 
 enum class Command {
@@ -422,12 +388,7 @@ void ConvertToLine(DialogueState& state)
         state.accumulatedVector = {};
         QueryDimensions(state);
     }
-    if (BeginsIgnoringCase(line, "CCS")) {
-        line.replace(0, 3, "CubicCentiMetres");
-    }
-    if (BeginsIgnoringCase(line, "CC")) {
-        line.replace(0, 2, "CubicCentiMetre");
-    }
+    ApplyToShorthands(line);
     if (IsExitLine(line) || line == "END" || line == "EXIT") {
         ExitProgram();
     }
@@ -474,6 +435,20 @@ void RunCycle(DialogueState& state)
     RunConvertTo(state);
 }
 
+// The exit commands stay out of the histories: recalled with Up and Enter,
+// they would end the program. A CONVERT TO line is read as a field.
+bool KeptInHistory(std::string_view line, LinePrompt at)
+{
+    if (at != LinePrompt::ConvertTo) {
+        return !IsExitLine(line);
+    }
+    const std::size_t first = line.find_first_not_of(' ');
+    std::string field(first == std::string_view::npos ? std::string_view() : line.substr(first));
+    field.erase(field.find_last_not_of(' ') + 1);
+    RemoveUnderscores(field);
+    return !IsExitLine(field) && field != "END" && field != "EXIT";
+}
+
 void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
@@ -485,6 +460,7 @@ void StartUp(DialogueState& state)
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);
     ConsoleSetCompletions(UnitNameCompletions);
+    ConsoleSetHistoryKeeps(KeptInHistory);
 }
 
 // What CONVERT TO takes for other than a unit: its commands, reuse forms and
@@ -502,6 +478,36 @@ bool IsConvertToCommand(std::string_view line)
 }
 
 } // namespace
+
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
+{
+    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
+        return TemperatureScale::Celsius;
+    }
+    if (EndsIgnoringCase(line, " K")) {
+        return TemperatureScale::Kelvin;
+    }
+    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
+        return TemperatureScale::Fahrenheit;
+    }
+    if (EndsIgnoringCase(line, " R")) {
+        return TemperatureScale::Rankine;
+    }
+    return std::nullopt;
+}
+
+void ApplyWhatShorthands(std::string& line)
+{
+    for (const auto& [shorthand, spelled, prefixed] :
+         {std::tuple{"CCS", "CentiMetres^3", "CubicCentiMetres"}, std::tuple{"CC", "CentiMetre^3", "CubicCentiMetre"}}) {
+        if (EndsIgnoringCase(line, shorthand)) {
+            const std::size_t at = line.size() - std::string_view(shorthand).size();
+            const std::size_t wordStart = line.find_last_of(' ', at) + 1;
+            const std::string_view before = std::string_view(line).substr(wordStart, at - wordStart);
+            line.replace(at, std::string::npos, !before.empty() && OnlyPrefixes(before) ? prefixed : spelled);
+        }
+    }
+}
 
 bool IsPromptCommand(std::string_view line, DialogueStep prompt)
 {
@@ -553,6 +559,16 @@ void RunDialogue(DialogueState& state)
         }
     } catch (const ProgramExit&) {
     } catch (const EndOfInput&) {
+    }
+}
+
+void ApplyToShorthands(std::string& line)
+{
+    if (BeginsIgnoringCase(line, "CCS")) {
+        line.replace(0, 3, "CubicCentiMetres");
+    }
+    if (BeginsIgnoringCase(line, "CC")) {
+        line.replace(0, 2, "CubicCentiMetre");
     }
 }
 

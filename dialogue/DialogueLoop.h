@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "convert/Temperature.h"
 #include "dialogue/DialogueState.h"
 
 namespace kalvor {
@@ -27,5 +29,17 @@ CycleEnd RunFirstCycle(DialogueState& state);
 // (prompt ConvertTo) is one of that prompt's commands, reuse forms and exits,
 // or at CONVERT TO a dimension query, rather than a quantity or a unit.
 bool IsPromptCommand(std::string_view line, DialogueStep prompt);
+
+// The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line);
+
+// The CC and CCS shorthands at the end of a filtered CONVERT WHAT line
+// (CentiMetre^3, CentiMetres^3). Behind prefixes alone (KILOCC) they are
+// CubicCentiMetre(s), so that the prefix multiplies the cubic centimetre once.
+void ApplyWhatShorthands(std::string& line);
+
+// The CC and CCS shorthands at the start of a CONVERT TO line
+// (CubicCentiMetre, CubicCentiMetres).
+void ApplyToShorthands(std::string& line);
 
 } // namespace kalvor

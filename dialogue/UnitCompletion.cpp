@@ -1,14 +1,19 @@
 #include "dialogue/UnitCompletion.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "console/Console.h"
 #include "console/Cp437.h"
+#include "data/UnitSymbolTable.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/CycleEnd.h"
 #include "help/HelpPages.h"
 #include "units/UnitLookup.h"
+#include "units/ParseTrace.h"
+#include "units/ResultWording.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
@@ -17,9 +22,10 @@ namespace kalvor {
 
 namespace {
 
-// Whether the word converts as a CONVERT TO line of its own; call it aside
-// from the real console, since the parser prints its messages and questions.
-bool Resolves(std::string_view word)
+// The unit row that the word converts to as a CONVERT TO line of its own,
+// or none when it does not convert; call it aside from the real console,
+// since the parser prints its messages and questions.
+std::optional<int> ResolvedRow(std::string_view word)
 {
     DialogueState state;
     state.parse.numberText = "1 ";
@@ -27,14 +33,20 @@ bool Resolves(std::string_view word)
     state.side = -1;
     state.reuse.inputLine = word;
     std::erase(state.reuse.inputLine, '_'); // the dialogue takes them out of a typed line
+    ParseTrace trace;
     try {
-        ParseUnitSpecification(state);
-        return true;
+        ParseUnitSpecification(state, &trace);
+        return trace.words.empty() ? std::nullopt : std::optional(trace.words.back().unitRow);
     } catch (const EndCycle&) {
     } catch (const EndOfInput&) { // a question waited for its answer
     } catch (const ArithmeticFault&) {
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Resolves(std::string_view word)
+{
+    return ResolvedRow(word).has_value();
 }
 
 bool FoldedLess(const std::string& a, const std::string& b)
@@ -77,15 +89,82 @@ std::vector<std::string> CollectSpellings()
     return spellings;
 }
 
-// The completions of `rest`, the unit part of `word`, that convert.
-void AddCompletions(std::string_view word, std::string_view rest, std::vector<std::string>& found)
+// How common a unit is: the first row of the symbol table that reads as it
+// (its reading less the long names of its prefixes), rows in order of use;
+// a unit the table does not name comes after all.
+std::size_t CommonRank(int unitRow)
 {
+    static const std::vector<std::size_t> ranks = [] {
+        const UnitTables& tables = Tables();
+        std::vector<std::size_t> rank(static_cast<std::size_t>(tables.highestUnit + 1), UnitSymbols().size());
+        for (std::size_t i = UnitSymbols().size(); i-- > 0;) {
+            std::string_view name = UnitSymbols()[i].reading;
+            for (int p = 0; p <= tables.highestPrefix; ++p) {
+                std::string prefix = tables.prefixes[static_cast<std::size_t>(p)].name;
+                ExpandPrefixName(prefix);
+                if (name.size() > prefix.size() && name.starts_with(prefix)) {
+                    name.remove_prefix(prefix.size());
+                }
+            }
+            if (const auto row = LookupUnit(name); row && tables.units[static_cast<std::size_t>(*row)].name == name) {
+                rank[static_cast<std::size_t>(*row)] = i;
+            }
+        }
+        return rank;
+    }();
+    return unitRow >= 0 && static_cast<std::size_t>(unitRow) < ranks.size() ? ranks[static_cast<std::size_t>(unitRow)]
+                                                                            : UnitSymbols().size();
+}
+
+// What a completion is: a table name or listed spelling, bare or behind a
+// prefix typed by its long name (KILOMetre); one behind a prefix's symbol
+// that the letters happen to begin with (HOhm: h and Ohm); a chain of
+// prefixes (TEAScruple: tera, exa, atto and Scruple).
+enum class CompletionKind { Named, BehindSymbol, Chain };
+
+struct Completion {
+    CompletionKind kind;
+    bool typedAlready; // the word itself: last of all
+    std::size_t rank;
+    bool otherSpelling; // not the table's name of the unit (Meter beside Metre)
+    std::string text;
+};
+
+// The completions of `rest`, the unit part of `word`, that convert. The
+// underscores typed in `rest` are skipped when it is compared, as the parser
+// skips them, and kept in the completion.
+void AddCompletions(std::string_view word, std::string_view rest, CompletionKind kind,
+                    std::vector<Completion>& found)
+{
+    std::string letters(rest);
+    std::erase(letters, '_');
     for (const std::string& spelling : CompletionSpellings()) {
-        if (BeginsIgnoringCase(spelling, rest)) {
+        if (BeginsIgnoringCase(spelling, letters)) {
             std::string completed(word);
-            completed.append(spelling, rest.size());
-            if (Resolves(completed)) {
-                found.push_back(std::move(completed));
+            completed.append(spelling, letters.size());
+            if (const std::optional<int> row = ResolvedRow(completed)) {
+                const bool otherSpelling = *row < 0 || Tables().units[static_cast<std::size_t>(*row)].name != spelling;
+                found.push_back(
+                    {kind, SameIgnoringCase(completed, word), CommonRank(*row), otherSpelling, std::move(completed)});
+            }
+        }
+    }
+}
+
+// The names of the temperature scales that the symbol table gives, which the
+// end of a CONVERT WHAT line reads (CELSIUS, FAHRENHEIT).
+void AddScaleNames(std::string_view word, std::vector<Completion>& found)
+{
+    const std::vector<UnitSymbol>& symbols = UnitSymbols();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (!TemperatureLetter(symbols[i])) {
+            continue;
+        }
+        for (const std::string& spelling : symbols[i].spellings) {
+            if (spelling.size() > 1 && BeginsIgnoringCase(spelling, word)) {
+                std::string completed(word);
+                completed.append(spelling, word.size());
+                found.push_back({CompletionKind::Named, SameIgnoringCase(completed, word), i, false, completed});
             }
         }
     }
@@ -99,29 +178,57 @@ const std::vector<std::string>& CompletionSpellings()
     return spellings;
 }
 
-std::vector<std::string> UnitNameCompletions(std::string_view word)
+std::vector<std::string> UnitNameCompletions(std::string_view word, LinePrompt at)
 {
-    std::vector<std::string> found;
+    std::vector<Completion> found;
+    if (at == LinePrompt::ConvertWhat) {
+        AddScaleNames(word, found);
+    }
     ConsoleRunAside([&] {
         if (std::any_of(word.begin(), word.end(), [](char c) { return c == ' '; })) {
             return;
         }
         // The whole word, then its rest after each prefix the parser would take off.
+        int prefixes = 0;
+        bool longNames = true;
         for (std::string_view rest = word; !rest.empty();) {
-            AddCompletions(word, rest, found);
+            const CompletionKind kind = prefixes == 0 || (prefixes == 1 && longNames) ? CompletionKind::Named
+                                        : prefixes == 1                                ? CompletionKind::BehindSymbol
+                                                                                       : CompletionKind::Chain;
+            AddCompletions(word, rest, kind, found);
             const auto prefix = LookupPrefix(rest);
             if (!prefix) {
                 break;
             }
-            const auto length = static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(*prefix)].length);
-            rest.remove_prefix(std::min(rest.size(), length));
+            const PrefixRow& row = Tables().prefixes[static_cast<std::size_t>(*prefix)];
+            ++prefixes;
+            longNames = longNames && row.name.size() > 2; // Exa is the shortest long name
+            rest.remove_prefix(std::min(rest.size(), static_cast<std::size_t>(row.length)));
             while (!rest.empty() && rest.front() == '_') {
                 rest.remove_prefix(1);
             }
         }
     });
-    SortUnique(found);
-    return found;
+    // A chain of prefixes only when nothing else matches.
+    if (std::any_of(found.begin(), found.end(), [](const Completion& c) { return c.kind != CompletionKind::Chain; })) {
+        std::erase_if(found, [](const Completion& c) { return c.kind == CompletionKind::Chain; });
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Completion& a, const Completion& b) {
+        const auto order = [](const Completion& c) { return std::tie(c.typedAlready, c.kind, c.rank, c.otherSpelling); };
+        if (order(a) != order(b)) {
+            return order(a) < order(b);
+        }
+        return FoldedLess(a.text, b.text);
+    });
+    std::vector<std::string> completions;
+    for (Completion& completion : found) {
+        const bool seen = std::any_of(completions.begin(), completions.end(),
+                                      [&](const std::string& c) { return SameIgnoringCase(c, completion.text); });
+        if (!seen) {
+            completions.push_back(std::move(completion.text));
+        }
+    }
+    return completions;
 }
 
 } // namespace kalvor

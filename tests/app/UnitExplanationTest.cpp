@@ -65,12 +65,24 @@ TEST_F(ExplanationLinesTest, WordsOfUnderscoresOnlyAreNoWordsAndTheOthersStayAsT
 
 TEST_F(ExplanationLinesTest, APowerTermWithoutItsUnitHasNoSuggestions)
 {
-    // Every one-letter name would be within reach of the empty unit part.
+    // Every one-letter name would be within reach of the empty unit part. The
+    // message, whose word would be empty, names the word typed.
     bool resolved = true;
     const std::vector<std::string> lines = ExplanationLines("^2 M", resolved);
     EXPECT_FALSE(resolved);
     EXPECT_EQ(lines, (std::vector<std::string>{"^2: name (empty); undefined",
-                                               "Undefined prefix OR unit within last input ` ... ? M? ...'"}));
+                                               "Undefined prefix OR unit within last input ` ... ?^2 M? ...'"}));
+}
+
+TEST_F(ExplanationLinesTest, AWordOfPrefixesOnlyIsNamedInTheMessage)
+{
+    // h is hecto and p pico: nothing is left of HP for a unit.
+    bool resolved = true;
+    const std::vector<std::string> lines = ExplanationLines("HP PER HOUR", resolved);
+    EXPECT_FALSE(resolved);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Undefined prefix OR unit within last input ` ... ?HP PER HOUR? ...'"),
+              lines.end());
 }
 
 TEST_F(ExplanationLinesTest, AnOverflowEndsTheExplanationAtItsWord)

@@ -46,10 +46,13 @@ dimensions: DISTANCE
 OUT
 
 # mi (milli) stands before Micro in the prefix table, then c splits off, and
-# ROMETRE is neither unit nor prefix. Nothing lies within four edits.
+# ROMETRE is neither unit nor prefix. The symbol table lists MICROMETRE with
+# the spellings that read it; no other name lies near enough.
 expect 1 'MICROMETRE' <<'OUT'
+MICROMETRE is refused here; a micrometre is u_M or uMETRE or MICRON
 MICROMETRE: name MICROMETRE; prefix mi (Milli) .001; name CROMETRE; prefix c (Centi) .01; name ROMETRE; undefined
 Undefined prefix OR unit within last input ` ... ?ROMETRE? ...'
+did you mean: u_M
 OUT
 
 # The prefix f splits off before the rest fails; the message shows the

@@ -21,16 +21,18 @@ expect() {
   fi
 }
 
-# The RESULT block of a conversion in a pipe-mode transcript: its rows from
-# " RESULT:" to the RAW answer line.
+# What a conversion shows in a pipe-mode transcript: the WHAT line as the
+# dialogue echoes it (the row after the first CONVERT WHAT prompt), then the
+# RESULT block, its rows from " RESULT:" to the RAW answer line.
 result_rows() {
-  sed -n '/^ RESULT:/,/(RAW answer!)\.$/p'
+  sed -n '/^┌CONVERT WHAT? ┐$/{n;p;q}' "$1"
+  sed -n '/^ RESULT:/,/(RAW answer!)\.$/p' "$1"
 }
 
 # The conversions of the examples. RAW numbers: 62 x 1.609344; 8000 x 1055.06
 # J / 3600 s; 10 x 101325 Pa / (0.45359237 x 9.80665 N / 0.3048^2 m^2), each
 # to 15 significant digits.
-while IFS='|' read -r what to raw; do
+while IFS='|' read -r what to raw echo; do
   run -t "$what" "$to"
   expect "-t $what" 0 out
   [ "$(cat "$work/out")" = "$raw" ] || fail "-t $what: '$(cat "$work/out")', expected '$raw'"
@@ -39,20 +41,114 @@ while IFS='|' read -r what to raw; do
 
   run "$what" "$to"
   expect "$what" 0 out
-  [ "$(wc -l < "$work/out")" -eq 3 ] || fail "$what: not the three rows of the RESULT block: $(cat "$work/out")"
-  sed -n 1p "$work/out" | grep -q '^ RESULT:  ' || fail "$what: first row $(sed -n 1p "$work/out")"
-  sed -n 2p "$work/out" | grep -q '^     or:  ' || fail "$what: second row $(sed -n 2p "$work/out")"
-  sed -n 3p "$work/out" | grep -qF "      x:  $raw " || fail "$what: RAW row $(sed -n 3p "$work/out")"
+  [ "$(wc -l < "$work/out")" -eq 4 ] || fail "$what: not the echo and the RESULT block: $(cat "$work/out")"
+  [ "$(sed -n 1p "$work/out")" = "$echo" ] || fail "$what: first row $(sed -n 1p "$work/out"), not the echo"
+  sed -n 2p "$work/out" | grep -q '^ RESULT:  ' || fail "$what: second row $(sed -n 2p "$work/out")"
+  sed -n 3p "$work/out" | grep -q '^     or:  ' || fail "$what: third row $(sed -n 3p "$work/out")"
+  sed -n 4p "$work/out" | grep -qF "      x:  $raw " || fail "$what: RAW row $(sed -n 4p "$work/out")"
 done <<'CASES'
-62 MILES PER HOUR|KILOMETRES PER HOUR|99.779328
-8000 BTU PER HOUR|WATTS|2344.57777777778
-10 ATMOSPHERES|POUNDFORCE PER FOOT^2|21162.1662367394
+62 MILES PER HOUR|KILOMETRES PER HOUR|99.779328|62 Miles PER Hour
+8000 BTU PER HOUR|WATTS|2344.57777777778|8000 BritishThermalUnits PER Hour
+10 ATMOSPHERES|POUNDFORCE PER FOOT^2|21162.1662367394|10 Atmospheres
 CASES
 
-# The block as the golden transcript of the same conversion has it.
+# The echo and the block as the golden transcript of the same conversion has them.
 run '62 MILES PER HOUR' 'KILOMETRES PER HOUR'
-cmp -s "$work/out" <(result_rows < "$golden/dialogue-miles-per-hour.out") \
-  || fail "62 MILES PER HOUR: not the RESULT block of dialogue-miles-per-hour.out"
+cmp -s "$work/out" <(result_rows "$golden/dialogue-miles-per-hour.out") \
+  || fail "62 MILES PER HOUR: not the echo and RESULT block of dialogue-miles-per-hour.out"
+
+# The echo shows how the quantity was read: NMI is nano and the mile.
+run '10 NMI' 'KILOMETRES'
+[ "$(head -n 1 "$work/out")" = "10 NanoMiles" ] || fail "10 NMI: first row $(head -n 1 "$work/out")"
+
+# -t prints the number in the form C, Python, awk and the shells read: e
+# for the exponent, a 0 before the point, every digit of the RAW answer.
+# A parsec is 648000/pi astronomical units of 149597870700 m,
+# 3.08567758149137D+16 metres to 15 digits on the RAW line; an inch 0.0254 metres; 1 inch over a furlong (201.168 m) is
+# 0.0254/201.168 = 1.26262626262626D-04 to 15 digits.
+while IFS='|' read -r what to number; do
+  run -t "$what" "$to"
+  expect "-t $what" 0 out
+  [ "$(cat "$work/out")" = "$number" ] || fail "-t $what to $to: '$(cat "$work/out")', expected '$number'"
+  awk -v n="$(cat "$work/out")" -v want="$number" 'BEGIN { exit !(n + 0 == want + 0 && n + 0 != 0) }' \
+    || fail "-t $what: awk does not read $(cat "$work/out")"
+  python3 -c 'import sys; float(sys.argv[1])' "$(cat "$work/out")" 2> /dev/null \
+    || fail "-t $what: Python's float() refuses $(cat "$work/out")"
+  run "$what" "$to"
+  raw=$(sed -n 4p "$work/out" | awk '{ print $2 }' | sed 's/D/e/; s/^\./0./')
+  [ "$raw" = "$number" ] || fail "-t $what: not the digits of the RAW line $(sed -n 4p "$work/out")"
+done <<'CASES'
+1 PARSEC|METRES|3.08567758149137e+16
+1 INCH|METRES|0.0254
+1 INCH|FURLONGS|1.26262626262626e-04
+62 MILES PER HOUR|KILOMETRES PER HOUR|99.779328
+CASES
+
+# A temperature converts to a scale given as TO: the number with -t, the row
+# of the temperature screen without. 20 C is 20 x 1.8 + 32 = 68 F, 293.15 K
+# and 293.15 x 1.8 = 527.67 R; 212 F is (212 - 32) / 1.8 = 100 C; 0 K is
+# absolute zero, exactly -273.15 C; -40 is the same in C and F.
+while IFS='|' read -r what to number; do
+  run -t "$what" "$to"
+  expect "-t $what $to" 0 out
+  [ "$(cat "$work/out")" = "$number" ] || fail "-t $what to $to: '$(cat "$work/out")', expected '$number'"
+done <<'CASES'
+20 C|F|68
+20 C|K|293.15
+20 C|R|527.67
+20 C|C|20
+20 C|fahrenheit|68
+20 C|°F|68
+212 F|C|100
+212 F|CELSIUS|100
+0 K|C|-273.15
+-40 C|F|-40
+491.67 R|kelvin|273.15
+CASES
+while IFS='|' read -r what to row; do
+  run "$what" "$to"
+  expect "$what $to" 0 out
+  [ "$(cat "$work/out")" = "$row" ] || fail "$what to $to: '$(cat "$work/out")'"
+done <<'CASES'
+20 C|F|                 =               +68.0000± °F, (degree(s) FAHRENHEIT),
+20 C|K|                 =              +293.1500± KELVIN(s),
+20 C|C|A TEMPERATURE of                 +20.0000 °C, (degree(s) CELSIUS):
+-40 F|R|                 =              +419.6700± RANKINE(s).
+CASES
+# Below absolute zero is refused as the dialogue refuses it.
+run -t '-500 C' F
+expect '-t -500 C F' 1 err
+[ "$(head -n 1 "$work/err")" = "BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly)," ] \
+  || fail "-t -500 C F: $(cat "$work/err")"
+[ "$(wc -l < "$work/err")" -eq 4 ] || fail "-t -500 C F: more than the message: $(cat "$work/err")"
+
+# A refusal names what a typed symbol reads as here and how to spell what was
+# meant, then the suggestions; a word that was prefixes only (h hecto, p
+# pico) is named in the message, which would show it empty.
+run -t '1 kW' hp
+expect "-t 1 kW hp" 1 err
+cmp -s "$work/err" - <<'ROWS' || fail "1 kW to hp: $(cat "$work/err")"
+Undefined prefix OR unit within last input ` ... ?hp? ...'
+hp is refused here; a horsepower is HORSEPOWER
+did you mean: HORSEPOWER
+ROWS
+# Every symbol of the table that is refused or read as another unit gets, in
+# a refusal, the same note that opens its explanation.
+checked=0
+while IFS= read -r symbol; do
+  note=$(timeout 5 "$program" --explain "$symbol" < /dev/null | head -n 1)
+  case $note in *" here; "*) ;; *) continue ;; esac
+  run '1 ZZZZ' "$symbol"
+  [ "$status" -eq 1 ] || { fail "1 ZZZZ to $symbol: status $status: $(cat "$work/err")"; continue; }
+  grep -qxF -- "$note" "$work/err" || fail "1 ZZZZ to $symbol: no note '$note' in: $(cat "$work/err")"
+  checked=$((checked + 1))
+done < <(grep -v '^#' "$golden/../../data/UnitSymbols.txt" | grep '|' | cut -d '|' -f 1 | sed 's/ *$//')
+[ "$checked" -ge 100 ] || fail "only $checked symbols have notes"
+
+run '10 S' MINUTES
+expect "10 S to MINUTES" 1 err
+[ "$(tail -n 1 "$work/err")" = "S reads as Siemens here; a second is SEC or SECOND" ] \
+  || fail "10 S to MINUTES: $(cat "$work/err")"
 
 # Lower case and underscores are read as at the prompts.
 while IFS='|' read -r what to typed_what typed_to; do
@@ -150,7 +246,8 @@ usage_error() {
   grep -qF "try \`kalvor --help'" "$work/err" || fail "$*: no usage hint: $(cat "$work/err")"
 }
 usage_error '62 MILES PER HOUR'
-usage_error '-40 C' 'K'
+usage_error '-40 C' 'METRES'
+usage_error -t '350 F'
 usage_error '? watts' 'WATTS'
 usage_error ''
 usage_error '5 METRES' ''
@@ -178,11 +275,12 @@ for unit in A end; do
   grep -qF 'Undefined prefix OR unit' "$work/err" || fail "TO $unit: $(cat "$work/err")"
 done
 
-# The one-shot output of a conversion is the RESULT block that pipe mode
-# shows for the same lines.
+# The one-shot output of a conversion is the echo and the RESULT block that
+# pipe mode shows for the same lines.
 while IFS='|' read -r rate what to; do
   if [ -n "$rate" ]; then run --rate "$rate" "$what" "$to"; else run "$what" "$to"; fi
-  printf '%s\n%s\n%s\n' "$rate" "$what" "$to" | timeout 5 "$program" | result_rows > "$work/pipe"
+  printf '%s\n%s\n%s\n' "$rate" "$what" "$to" | timeout 5 "$program" > "$work/transcript"
+  result_rows "$work/transcript" > "$work/pipe"
   [ -s "$work/pipe" ] || fail "$what: no RESULT block in pipe mode"
   cmp -s "$work/out" "$work/pipe" || fail "$what to $to: one-shot $(cat "$work/out") differs from pipe mode $(cat "$work/pipe")"
 done <<'CASES'

@@ -170,6 +170,7 @@ protected:
 
 const std::string kCtrlA(1, ControlKey('A'));
 const std::string kCtrlB(1, ControlKey('B'));
+const std::string kCtrlD(1, ControlKey('D'));
 const std::string kCtrlE(1, ControlKey('E'));
 const std::string kCtrlF(1, ControlKey('F'));
 const std::string kCtrlK(1, ControlKey('K'));
@@ -196,6 +197,15 @@ TEST_F(KeyboardRead, EditingKeys)
         {"62 MILES PER HOUR", {kKeyAltB, kKeyAltB, "x"}, "62 MILES xPER HOUR"},
         {"62 MILES PER HOUR", {kKeyHome, kKeyAltF, "y", kKeyAltF, kKeyAltF, "z"}, "62y MILES PERz HOUR"},
         {"abc", {kKeyUp, kKeyDown, kTab, "d"}, "abcd"}, // no history, no completion at this read
+        {"abc", {kKeyLeft, kCtrlD}, "ab"},               // Ctrl-D deletes under the cursor
+        {"abc", {kCtrlD}, "abc"},                        // at the end nothing is under it
+        {"62 MILES PER HOUR", {kKeyControlLeft, kKeyControlLeft, "x"}, "62 MILES xPER HOUR"},
+        {"62 MILES PER HOUR", {kKeyHome, kKeyControlRight, "y"}, "62y MILES PER HOUR"},
+        {"62 MILES PER HOUR", {kCtrlA, kKeyAltD}, " MILES PER HOUR"},            // the word after the cursor
+        {"62 MILES PER HOUR", {kKeyHome, kKeyAltF, kKeyAltD}, "62 PER HOUR"},    // with the blanks before it
+        {"62 MILES PER HOUR", {kKeyEnd, kKeyAltD}, "62 MILES PER HOUR"},          // none after the cursor
+        {"62 MILES PER", {kKeyAltBackspace}, "62 MILES "},                         // the word before the cursor
+        {"62 MILES PER", {kKeyAltB, kKeyAltBackspace, "x"}, "62 xPER"},
     };
     for (const Case& c : cases) {
         backend.Type(c.typed);
@@ -203,6 +213,15 @@ TEST_F(KeyboardRead, EditingKeys)
         backend.Type("\n");
         EXPECT_EQ(ConsoleReadLine(), c.line) << c.typed;
     }
+}
+
+TEST_F(KeyboardRead, CtrlDOnAnEmptyLineEndsItAsEscapeDoes)
+{
+    Press({kCtrlD});
+    EXPECT_EQ(ConsoleReadLine(), kKeyEscape);
+    backend.Type("a");
+    Press({std::string(kKeyBackspace), kCtrlD});
+    EXPECT_EQ(ConsoleReadLine(), kKeyEscape); // empty again
 }
 
 TEST_F(KeyboardRead, ClearedTextIsBlankedOnTheScreen)
@@ -216,8 +235,10 @@ TEST_F(KeyboardRead, ClearedTextIsBlankedOnTheScreen)
 
 TEST_F(ConsoleRead, ControlBytesOfAPipeAreNoEditingKeys)
 {
-    backend.Type("ab" + kCtrlA + "c" + kTab + kCtrlU + "d\n");
+    backend.Type("ab" + kCtrlA + "c" + kTab + kCtrlU + kCtrlD + "d\n");
     EXPECT_EQ(ConsoleReadLine(), "abcd");
+    backend.Type(kCtrlD + "\n");
+    EXPECT_EQ(ConsoleReadLine(), ""); // no end of the line either
     backend.Type("one\n");
     ConsoleReadLine(); // no history is kept: Up below has nothing to bring back
     backend.PressKey(kKeyUp);
@@ -282,7 +303,7 @@ TEST_F(KeyboardRead, HistoryKeepsTheLineAsTyped)
 }
 
 // Completions of a word that begins one of three.
-std::vector<std::string> ThreeWords(std::string_view word)
+std::vector<std::string> ThreeWords(std::string_view word, LinePrompt)
 {
     std::vector<std::string> found;
     for (const std::string_view match : {"FOOT", "FOOTBALL", "FOOTNOTE"}) {
@@ -304,6 +325,8 @@ TEST_F(KeyboardRead, TabCompletesTheWordBeforeTheCursor)
     };
     const std::vector<Case> cases = {
         {"2 FO", {kTab}, "2 FOOT"},        // what all three share
+        {"2 FOOT", {kTab}, "2 FOOT"},      // they share no more: the first of them at once
+        {"2 FOOT", {kTab, kTab}, "2 FOOTBALL"},
         {"2 FOOTB", {kTab}, "2 FOOTBALL"}, // the one match
         {"2 FO", {kTab, kTab}, "2 FOOT"},  // then each match in turn
         {"2 FO", {kTab, kTab, kTab}, "2 FOOTBALL"},

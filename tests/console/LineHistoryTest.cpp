@@ -170,6 +170,57 @@ TEST_F(HistoryFileTest, AFileThatCannotBeUsedIsNeitherReadNorWrittenOver)
     }
 }
 
+TEST_F(HistoryFileTest, AMergeKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    // Both programs read the file with one line; each then adds its own.
+    WriteFile("what 1 FOOT\n");
+    LineHistory firstWhat;
+    LineHistory firstTo;
+    LineHistory secondWhat;
+    LineHistory secondTo;
+    ASSERT_TRUE(HistoryFileRead(path, firstWhat, firstTo));
+    ASSERT_TRUE(HistoryFileRead(path, secondWhat, secondTo));
+    firstWhat.lines.push_back("2 FEET");
+    EXPECT_TRUE(HistoryFileMerge(path, firstWhat, firstTo, LineHistory{{"2 FEET"}}, LineHistory{}));
+    secondTo.lines.push_back("INCHES");
+    EXPECT_TRUE(HistoryFileMerge(path, secondWhat, secondTo, LineHistory{}, LineHistory{{"INCHES"}}));
+    EXPECT_EQ(ReadFile(), "what 1 FOOT\nwhat 2 FEET\nto INCHES\n");
+    EXPECT_EQ(secondWhat.lines, (std::vector<std::string>{"1 FOOT", "2 FEET"})); // the other's line, for Up
+    EXPECT_EQ(access((path + ".lock").c_str(), F_OK), 0);                        // the lock beside it
+}
+
+TEST_F(HistoryFileTest, AMergeIntoAMissingFileWritesTheHistoriesAndIntoAnUnusableOneNothing)
+{
+    LineHistory what{{"1 FOOT", "2 FEET"}};
+    LineHistory to;
+    EXPECT_TRUE(HistoryFileMerge(path, what, to, LineHistory{{"2 FEET"}}, LineHistory{}));
+    EXPECT_EQ(ReadFile(), "what 1 FOOT\nwhat 2 FEET\n"); // removed meanwhile: nothing of this run is lost
+    EXPECT_FALSE(HistoryFileMerge(directory, what, to, LineHistory{{"2 FEET"}}, LineHistory{}));
+    struct stat status {};
+    ASSERT_EQ(stat(directory.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+}
+
+TEST_F(HistoryFileTest, LinesRefusedByTheKeepTestAreNotKept)
+{
+    WriteFile("what /\nwhat 1 FOOT\n"); // as an earlier run wrote it
+    backend.SetFromKeyboard(true);
+    ConsoleKeepHistory(path.c_str());
+    ConsoleSetHistoryKeeps([](std::string_view line, LinePrompt) { return line != "/"; });
+    backend.Type("/\n2 FEET\n");
+    std::string line;
+    ConsoleReadLineInto(line, LinePrompt::ConvertWhat);
+    ConsoleReadLineInto(line, LinePrompt::ConvertWhat);
+    EXPECT_EQ(ReadFile(), "what 1 FOOT\nwhat 2 FEET\n");
+    backend.PressKey(kKeyUp);
+    backend.PressKey(kKeyUp);
+    backend.PressKey(kKeyUp);
+    backend.Type("\n");
+    ConsoleReadLineInto(line, LinePrompt::ConvertWhat);
+    EXPECT_EQ(line, "1 FOOT"); // the oldest: no exit line before it
+    ConsoleSetHistoryKeeps([](std::string_view, LinePrompt) { return true; });
+}
+
 TEST_F(HistoryFileTest, KeptFromTheKeyboardOnly)
 {
     const std::string other = directory + "/other";

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,51 @@ TEST_F(UnitCompletion, PartialWordsAndTheirCompletions)
         {"KILOWATTH", {"KILOWATTHour"}}, // the unit part after a long prefix name
         {"KILOFURL", {"KILOFURLong"}},
         {"kilo_watth", {"kilo_watthour"}},                 // an underscore after the prefix
-        {"WATT", {"WATT", "WATTHour", "WATTSecond"}},      // a whole name is a match too
-        {"CUBICF", {"CUBICFeet", "CUBICFoot", "CUBICFt"}}, // help spellings beside the table name
+        {"WATT", {"WATTHour", "WATTSecond", "WATT"}},      // the word itself is a match too, last; Wh is in the symbol table
+        {"CUBICF", {"CUBICFt", "CUBICFeet", "CUBICFoot"}}, // the table's name before the help spellings
         {"GAMM", {"GAMMaMagnetic", "GAMMaMass"}},          // GAMMA alone asks which: not offered
         {"XYZQ", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UnitNameCompletions(c.word), c.completions) << c.word;
     }
+}
+
+// The unit meant first: names bare or behind a prefix typed by its long
+// name, ranked by the symbol table's order of common units; then those
+// behind a prefix symbol; prefix chains only when nothing else matches.
+TEST_F(UnitCompletion, TheUnitMeantComesFirst)
+{
+    const struct {
+        const char* word;
+        const char* first;
+    } cases[] = {
+        {"TEAS", "TEASpoon"},         // TEAScruple (tera, exa, atto) is a chain: not offered
+        {"HO", "HOur"},               // Hour (h, hr) stands before HorsePower (hp); HOhm is h and Ohm
+        {"NAUT", "NAUTicalMile"},     // before NAUTablespoon (n, a, u and Tablespoon)
+        {"KILOM", "KILOMetre"},       // the metre is the table's first unit; Metre is its own name, Meter not
+        {"US_GAL", "US_GALlon"},      // underscores complete as they read
+        {"NAUTICAL_MI", "NAUTICAL_MIle"},
+        {"LIGHT_YE", "LIGHT_YEar"},
+        {"us_", "us_Gallon"},         // the US gallon is the first US unit of the symbol table
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::vector<std::string> found = UnitNameCompletions(c.word);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front(), c.first);
+    }
+    // At CONVERT WHAT a scale name ends a temperature line: FAHRENHEIT, not
+    // FAHRoentgen (femto, atto, hecto and Roentgen); at CONVERT TO no scale.
+    EXPECT_EQ(UnitNameCompletions("FAHR", LinePrompt::ConvertWhat), (std::vector<std::string>{"FAHRENHEIT"}));
+    EXPECT_EQ(UnitNameCompletions("cel", LinePrompt::ConvertWhat).front(), "celSIUS");
+    EXPECT_EQ(UnitNameCompletions("FAHR", LinePrompt::ConvertTo).front(), "FAHRoentgen"); // chains, as nothing else matches
+    const std::vector<std::string> teas = UnitNameCompletions("TEAS");
+    EXPECT_EQ(std::count(teas.begin(), teas.end(), "TEAScruple"), 0);
+    const std::vector<std::string> ho = UnitNameCompletions("HO");
+    const auto at = [&](const char* completion) { return std::find(ho.begin(), ho.end(), completion) - ho.begin(); };
+    EXPECT_LT(at("HOrsePower"), at("HOhm")); // a name typed before a name behind a prefix symbol
+    EXPECT_LT(at("HOur"), at("HOrsePower"));
 }
 
 TEST_F(UnitCompletion, LeavesTheScreenAsItWas)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # KALVOR_HISTORY: the lines of a first run come back with Up in a second run,
-# from a file private to its owner; a name that is a directory leaves the
+# from a file private to its owner, without the exit line; two programs at
+# once lose none of each other's lines; a name that is a directory leaves the
 # program working as usual and the directory as it was; and without the
 # variable no file is read or written, in the home directory or anywhere else.
 set -u
@@ -24,19 +25,52 @@ wait_for "DISCLAIMER" || exit 1
 wait_for_file "$history" || exit 1
 [ "$(stat -c %a "$history")" = 600 ] || fail "the history file has mode $(stat -c %a "$history")"
 
-# The second run: Up at each prompt. At CONVERT WHAT the exit line is the newest.
+# The second run: Up at each prompt. The exit line was not kept: Up and Enter
+# must not end the program.
 tmx kill-server
 start_program 80 25 "" "KALVOR_HISTORY=$history" && take_default_rate || exit 1
 tmx send-keys -t t Up
-wait_for_row "$(cursor_row)" "/" || exit 1
-tmx send-keys -t t Up
 wait_for_row "$(cursor_row)" "62 MILES PER HOUR" || exit 1
+grep -q '^what /$' "$history" && fail "the exit line is in the history file"
 tmx send-keys -t t Enter
 wait_for_prompt " CONVERT TO?" || exit 1
 tmx send-keys -t t Up
 wait_for_row "$(cursor_row)" "KILOMETRES PER HOUR" || exit 1
 tmx send-keys -t t Enter
 expect_result "$result" || exit 1
+
+# Two programs at once with the same file: each line either adds joins the
+# file, merged with what the other wrote since (under the lock beside it), so
+# that a third run has all three, newest first. The first program is window
+# 0, the second window 1; the helpers act on the window shown.
+mkdir "$work/two"
+shared=$work/two/history
+tmx kill-server
+start_program 80 25 "" "KALVOR_HISTORY=$shared" && take_default_rate || exit 1
+tmx new-window -t t "bash --norc --noprofile -c 'KALVOR_HISTORY=$shared $program; sleep 60'"
+wait_for "Overwrite New Exchange Rate" && take_default_rate || exit 1
+tmx select-window -t t:0
+convert "62 MILE PER HOUR" "KILOMETRES PER HOUR" "$result" || exit 1
+tmx select-window -t t:1
+convert "62 MILES PER HR" "KILOMETRES PER HOUR" "$result" || exit 1
+tmx select-window -t t:0
+convert "62 MI PER HOUR" "KILOMETRES PER HOUR" "$result" || exit 1
+tmx send-keys -t t / Enter
+wait_for "DISCLAIMER" || exit 1
+tmx select-window -t t:1
+tmx send-keys -t t Escape
+wait_for "DISCLAIMER" || exit 1
+[ "$(grep -c '^what ' "$shared")" -eq 3 ] || fail "the shared file lost lines: $(cat "$shared")"
+tmx kill-server
+start_program 80 25 "" "KALVOR_HISTORY=$shared" && take_default_rate || exit 1
+for line in "62 MI PER HOUR" "62 MILES PER HR" "62 MILE PER HOUR"; do
+  tmx send-keys -t t Up
+  wait_for_row "$(cursor_row)" "$line" || exit 1
+done
+tmx send-keys -t t Down Down
+wait_for_row "$(cursor_row)" "62 MI PER HOUR" || exit 1
+tmx send-keys -t t C-u / Enter
+wait_for "DISCLAIMER" || exit 1
 
 # A directory under the name: nothing on the screen about it, nothing written.
 mkdir "$work/directory"
@@ -48,7 +82,7 @@ wait_for_row "$(cursor_row)" "62 MILES PER HOUR" || exit 1 # the history of this
 tmx send-keys -t t C-u / Enter
 wait_for "DISCLAIMER" || exit 1
 [ -d "$work/directory" ] && [ -z "$(ls -A "$work/directory")" ] || fail "the directory was changed"
-[ "$(ls -A "$work")" = "$(printf 'directory\nhistory')" ] || fail "files beside the directory: $(ls -A "$work")"
+[ "$(ls -A "$work")" = "$(printf 'directory\nhistory\nhistory.lock\ntwo')" ] || fail "files beside the directory: $(ls -A "$work")"
 
 # No variable: a fresh home and working directory stay empty.
 mkdir "$work/home" "$work/cwd"

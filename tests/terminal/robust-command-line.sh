@@ -31,7 +31,9 @@ for option in --version --help; do
   run_in_terminal "$option" && { printf '%s\n' "$screen" | grep -qF "kalvor" || fail "$option: no answer on the terminal"; }
 done
 if run_in_terminal '62 MILES PER HOUR' 'KILOMETRES PER HOUR'; then
-  [ "$(printf '%s\n' "$screen" | sed -n 2p)" = " RESULT:  99.779 328   KiloMetres PER Hour;" ] \
-    || fail "one-shot: the RESULT row is not right under the command: $(printf '%s\n' "$screen" | sed -n 2p)"
+  [ "$(printf '%s\n' "$screen" | sed -n 2p)" = "62 Miles PER Hour" ] \
+    || fail "one-shot: the WHAT echo is not right under the command: $(printf '%s\n' "$screen" | sed -n 2p)"
+  [ "$(printf '%s\n' "$screen" | sed -n 3p)" = " RESULT:  99.779 328   KiloMetres PER Hour;" ] \
+    || fail "one-shot: the RESULT row is not right under the echo: $(printf '%s\n' "$screen" | sed -n 3p)"
 fi
 exit $((failures > 0))
