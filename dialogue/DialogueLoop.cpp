@@ -395,6 +395,7 @@ void ConvertToLine(DialogueState& state)
 {
     std::string& line = state.reuse.inputLine;
     state.reuse.previousTo = line;
+    state.toForm.leadingLength = 0;
     RemoveUnderscores(line);
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -53,10 +54,18 @@ struct ParseValues {
 
 // The result unit wording's texts; cleared with every CONVERT WHAT line.
 struct WordingTexts {
+    // Every prefix of the specifier being worded, in their long names.
     std::string prefixText;
     std::string unitWord;
+    // The WHAT numerator as worded, and the TO numerator's last specifier.
     std::string whatWording;
     std::string toNumeratorWording;
+    // The side being parsed: its earlier numerator specifiers in their
+    // singular form, each followed by a blank, its last one singular, and its
+    // denominators one blank apart; each parse of a side starts them afresh.
+    std::string leadingNumerators;
+    std::string lastNumeratorSingular;
+    std::string denominators;
 };
 
 // The form of the TO word, kept across the CONVERT WHAT line: cleared when
@@ -68,6 +77,10 @@ struct ToWordForm {
     // The TO numerator's table name ends in s, x or z: that word neither
     // gains nor loses an s. It guards that word only, unlike wordFormFixed.
     bool toNameKeepsFinalLetter = false;
+    // The first leadingLength characters of previousTo word the earlier TO
+    // numerator specifiers, which stay singular: the rules of the TO word act
+    // on the rest. Set with the TO wording; previousTo typed anew has none.
+    std::size_t leadingLength = 0;
 };
 
 // Everything of the dialogue that lives longer than one call. There is one

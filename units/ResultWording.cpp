@@ -173,10 +173,57 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
     return word;
 }
 
-// The specifier as worded: prefix, unit word, the given ending and the power term.
+// The word form of a table name in the singular, as a specifier worded with
+// no plural ending and no plural mark has it.
+std::string_view SingularWordForm(std::string_view name)
+{
+    static const WordFlags kNoEnding;
+    static const ParseValues kNoMark;
+    const auto rule = std::ranges::find_if(
+        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, kNoEnding, kNoMark, 1); });
+    return rule == std::end(kWordFormRules) || rule->writing != WordWriting::Written ? name : rule->written;
+}
+
+// The specifier as worded: prefixes, unit word, the given ending and the power term.
 void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view word, std::string_view ending)
 {
     text.append(state.wording.prefixText).append(word).append(ending).append(state.parse.powerText);
+}
+
+// A new numerator specifier makes the one before it an earlier one, which
+// is worded singular; this one's singular form waits for the next.
+void StartNumeratorSpecifier(DialogueState& state, std::string_view name)
+{
+    WordingTexts& wording = state.wording;
+    if (!wording.lastNumeratorSingular.empty()) {
+        wording.leadingNumerators.append(wording.lastNumeratorSingular).append(" ");
+    }
+    wording.lastNumeratorSingular.clear();
+    AppendSpecifier(wording.lastNumeratorSingular, state, SingularWordForm(name), "");
+}
+
+// One more denominator, after a blank if there was one before.
+void AddDenominator(DialogueState& state, std::string_view word)
+{
+    if (!state.wording.denominators.empty()) {
+        state.wording.denominators += ' ';
+    }
+    AppendSpecifier(state.wording.denominators, state, word, "");
+}
+
+// Runs a rule of the TO word on the part of previousTo after its earlier
+// specifiers; with none, on previousTo itself.
+template <typename Rule>
+void OnToWord(std::string& previousTo, std::size_t leadingLength, Rule rule)
+{
+    const std::size_t leading = std::min(leadingLength, previousTo.size());
+    if (leading == 0) {
+        rule(previousTo);
+        return;
+    }
+    std::string word = previousTo.substr(leading);
+    rule(word);
+    previousTo.replace(leading, std::string::npos, word);
 }
 
 // The TO plural mark follows the value after a factor: a value above 1 in
@@ -327,26 +374,36 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
         state.parse.pluralMark = state.words.pluralEnding;
     }
 
+    // Earlier numerator specifiers in the singular, then the last one as
+    // worded by the number; the denominators carry no plural.
+    WordingTexts& wording = state.wording;
+    if (state.parse.perSign > 0) {
+        StartNumeratorSpecifier(state, name);
+    } else {
+        AddDenominator(state, word);
+    }
     if (state.side > 0) {
         if (state.parse.perSign > 0) {
-            state.wording.whatWording.clear();
-            AppendSpecifier(state.wording.whatWording, state, word, state.parse.pluralMark);
-            state.reuse.sourceUnitText = state.wording.whatWording;
+            wording.whatWording = wording.leadingNumerators;
+            AppendSpecifier(wording.whatWording, state, word, state.parse.pluralMark);
+            state.reuse.sourceUnitText = wording.whatWording;
         } else {
-            state.reuse.sourceUnitText.assign(state.wording.whatWording).append(" PER ");
-            AppendSpecifier(state.reuse.sourceUnitText, state, word, "");
+            state.reuse.sourceUnitText.assign(wording.whatWording).append(" PER ").append(wording.denominators);
         }
         state.reuse.previousWhat.assign(state.parse.numberText).append(state.reuse.sourceUnitText);
     } else if (state.parse.perSign > 0) {
-        state.reuse.previousTo.clear();
-        AppendSpecifier(state.reuse.previousTo, state, word, state.words.pluralEnding);
-        state.wording.toNumeratorWording = state.reuse.previousTo;
-        // Each numerator replaces the wording, and with it the word that an
+        wording.toNumeratorWording.clear();
+        AppendSpecifier(wording.toNumeratorWording, state, word, state.words.pluralEnding);
+        state.reuse.previousTo.assign(wording.leadingNumerators).append(wording.toNumeratorWording);
+        state.toForm.leadingLength = wording.leadingNumerators.size();
+        // Each numerator replaces the TO word, and with it the word that an
         // own final letter guards.
         state.toForm.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
-        state.reuse.previousTo.assign(state.wording.toNumeratorWording).append(" PER ");
-        AppendSpecifier(state.reuse.previousTo, state, word, "");
+        state.reuse.previousTo.assign(wording.leadingNumerators)
+            .append(wording.toNumeratorWording)
+            .append(" PER ")
+            .append(wording.denominators);
     }
 
     state.wording.prefixText.clear();
@@ -357,16 +414,20 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 
 void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse)
 {
-    MarkToPluralByValue(previousTo, form, parse);
-    FormToWordingByValue(previousTo, form, parse.quantityValue);
+    OnToWord(previousTo, form.leadingLength, [&](std::string& to) {
+        MarkToPluralByValue(to, form, parse);
+        FormToWordingByValue(to, form, parse.quantityValue);
+    });
 }
 
 void FinishToWording(std::string& previousTo, ToWordForm& form, const WordingTexts& wording, double value)
 {
-    PluralizeToByResult(previousTo, form, wording, value);
-    form.wordFormFixed = 0;
-    form.toNameKeepsFinalLetter = false;
-    WriteLeadingNameCanonically(previousTo);
+    OnToWord(previousTo, form.leadingLength, [&](std::string& to) {
+        PluralizeToByResult(to, form, wording, value);
+        form.wordFormFixed = 0;
+        form.toNameKeepsFinalLetter = false;
+        WriteLeadingNameCanonically(to);
+    });
 }
 
 } // namespace kalvor

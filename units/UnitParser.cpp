@@ -220,8 +220,10 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
     }
     state.parse.prefixProduct *= prefixRow.value;
     typed.erase(0, length);
-    state.wording.prefixText = prefixRow.name;
-    ExpandPrefixName(state.wording.prefixText);
+    // Every prefix is worded, so that the wording reads back the same product.
+    std::string longName = prefixRow.name;
+    ExpandPrefixName(longName);
+    state.wording.prefixText += longName;
     return prefix;
 }
 
@@ -293,6 +295,13 @@ void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
     const double typedNumber = NumericPrefixValue(state.parse.numberText);
     std::string& word = state.words.unitToken;
     state.parse.perSign = 1;
+    WordingTexts& wording = state.wording;
+    wording.leadingNumerators.clear();
+    wording.lastNumeratorSingular.clear();
+    wording.denominators.clear();
+    if (state.side < 0) {
+        state.toForm.leadingLength = 0;
+    }
     while (true) {
         const std::size_t start = state.reuse.inputLine.find_first_not_of(' ');
         if (start == std::string::npos) {

@@ -82,7 +82,7 @@ TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
         {"100 CENTURYS", "100 Centuries"},
         {"3/2 CENTURYS^2^3", "3/2 Centuries^2^3"},
         // An own final letter guards its own word only.
-        {"3 HZ NEWTON", "3 Newtons"},
+        {"3 HZ NEWTON", "3 Hertz Newtons"},
     };
     for (const auto& [line, wording] : cases) {
         const std::string text = line;
@@ -132,11 +132,11 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
         {"2 ", "HERTZ PER SECOND", "HERTZ PER SECOND", "Hertz PER Second"},
         {"2 ", "OC PER LITRE", "OC PER LITRE", "OtherCurrency PER Litre"},
         // An earlier word's own final s, x or z fixes no later word's form.
-        {"3 ", "HZ NEWTON", "HERTZS NEWTON", "Newtons"},
-        {"100 ", "S CIRCULARMIL", "SIEMENS u_ACRES", "MicroAcre"},                               // 1.25D-5
-        {"1 ", "HERTZ^3 CUBICFEET^2 SQUAREFEET", "KILOHERTZ^3 UKMINIM^2 SQUAREIN", "SquareIns"}, // 32,953
-        {"3 ", "NEWTON GAUSS", "NEWTON GAUSS", "Gauss"},
-        {"2 ", "TEX NEWTON", "TEX NEWTON", "Newtons"},
+        {"3 ", "HZ NEWTON", "HERTZS NEWTON", "Hertz Newtons"},
+        {"100 ", "S CIRCULARMIL", "SIEMENS u_ACRES", "Siemens MicroAcre"},                              // 1.25D-5
+        {"1 ", "HERTZ^3 CUBICFEET^2 SQUAREFEET", "KILOHERTZ^3 UKMINIM^2 SQUAREIN", "KiloHertz^3 UkMinim^2 SquareIns"}, // 32,953
+        {"3 ", "NEWTON GAUSS", "NEWTON GAUSS", "Newton Gauss"},
+        {"2 ", "TEX NEWTON", "TEX NEWTON", "Tex Newtons"},
         // No numerator, no plural s.
         {"2 ", "PER MINUTE", "PER MINUTE", " PER Minute"},
     };
