@@ -169,6 +169,44 @@ std::string_view MeantQualifier(std::string_view letters, std::size_t prefixLeng
     return {};
 }
 
+// Whether the letters resolve as prefixes and a unit, as the parser would
+// split them; asks nothing and prints nothing.
+bool ResolvesWithPrefixes(std::string_view letters)
+{
+    if (NamesUnitByItself(letters)) {
+        return true;
+    }
+    const std::optional<int> prefix = LookupPrefix(letters);
+    if (!prefix) {
+        return false;
+    }
+    const auto rest = [&](int row) {
+        const std::size_t length = static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(row)].length);
+        return ResolvesWithPrefixes(letters.substr(std::min(length, letters.size())));
+    };
+    const std::optional<int> longer = LookupLongerPrefix(letters, *prefix);
+    return (longer && rest(*longer)) || rest(*prefix);
+}
+
+// The prefix row that begins the letters: the first in table order, or a
+// later, longer one (Micro rather than mi) where the rest of the word as
+// typed then resolves.
+std::optional<int> ChoosePrefix(std::string_view letters, std::string_view typed)
+{
+    const std::optional<int> prefix = LookupPrefix(letters);
+    if (!prefix) {
+        return prefix;
+    }
+    const std::optional<int> longer = LookupLongerPrefix(letters, *prefix);
+    if (longer) {
+        const std::size_t length = static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(*longer)].length);
+        if (length < typed.size() && ResolvesWithPrefixes(typed.substr(length))) {
+            return longer;
+        }
+    }
+    return prefix;
+}
+
 // What the prefixes split off one word so far leave to the rest.
 struct PrefixSplitting {
     bool started = false;
@@ -201,7 +239,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         // The ending read off stays after the qualifier.
         splitting.heldAtEnd = qualifier == 0 ? 0 : qualifier + typed.size() - std::min(typed.size(), letters.size());
     }
-    const auto prefix = LookupPrefix(letters);
+    const auto prefix = ChoosePrefix(letters, typed);
     if (!prefix) {
         return std::nullopt;
     }
