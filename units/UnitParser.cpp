@@ -215,7 +215,9 @@ struct PrefixSplitting {
     // takes them.
     std::size_t heldAtEnd = 0;
     // Set once a prefix has taken rewritten letters: the rest must name a
-    // unit by itself, or the word as it read then is shown.
+    // unit by itself, after prefixes typed as whole long names only (the
+    // EXAPICO of the wording ExaPicoMetre holds AP), or the word as it read
+    // then is shown.
     bool restMustNameUnit = false;
     std::string shownIfRestFails;
     // A qualifier that the prefix would have taken letters of though it was
@@ -244,6 +246,11 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         return std::nullopt;
     }
     const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
+    std::string longName = prefixRow.name;
+    ExpandPrefixName(longName);
+    if (splitting.restMustNameUnit && longName != prefixRow.name) {
+        return std::nullopt;
+    }
     const std::size_t length = std::min(letters.size(), static_cast<std::size_t>(prefixRow.length));
     if (length + splitting.heldAtEnd > typed.size()) {
         return std::nullopt;
@@ -253,14 +260,14 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         if (!splitting.meantQualifier.empty()) {
             return std::nullopt;
         }
-        splitting.restMustNameUnit = true;
-        splitting.shownIfRestFails = word;
+        if (!splitting.restMustNameUnit) {
+            splitting.restMustNameUnit = true;
+            splitting.shownIfRestFails = word;
+        }
     }
     state.parse.prefixProduct *= prefixRow.value;
     typed.erase(0, length);
     // Every prefix is worded, so that the wording reads back the same product.
-    std::string longName = prefixRow.name;
-    ExpandPrefixName(longName);
     state.wording.prefixText += longName;
     return prefix;
 }
@@ -305,8 +312,7 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             state.parse.powerText.clear();
             return;
         }
-        const std::optional<int> prefix =
-            splitting.restMustNameUnit ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
+        const std::optional<int> prefix = SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
             if (pass != nullptr) {
                 pass->meantQualifier = splitting.meantQualifier;
