@@ -200,7 +200,7 @@ void ApplyWhatReuse(DialogueState& state)
     } else {
         return;
     }
-    ShowReuseEcho(state.reuse.inputLine);
+    ShowReuseEcho(state.rows, state.reuse.inputLine);
 }
 
 // The commands of CONVERT WHAT. True when the next line is to be read in
@@ -212,7 +212,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::PreviousWhat:
         state.reuse.inputLine = state.reuse.previousWhat;
         state.reuse.offeredLine = state.reuse.previousWhat;
-        ShowPreviousWhat(state.reuse);
+        ShowPreviousWhat(state.reuse, state.rows);
         return true;
     case Command::Verbose:
     case Command::Brief:
@@ -222,7 +222,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
         state.reuse.offeredLine = state.reuse.absResultText;
-        ShowRawAnswer(state.reuse);
+        ShowRawAnswer(state.reuse, state.rows);
         return true;
     case Command::ClearScreen:
         ConsoleClear();
@@ -310,6 +310,8 @@ void ReadConvertWhat(DialogueState& state)
         state.step = DialogueStep::ConvertWhat;
         ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat);
         state.step = DialogueStep::Working;
+        // A typed line counts as one row, however long, as it always has.
+        state.rows.input = 1;
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
             return;
@@ -325,6 +327,7 @@ ToStep CheckToLine(DialogueState& state)
     const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
         ConsoleWriteLine(" A numeric prefix is not allowed; if required, use a metric prefix.");
+        state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
     const Command command = MatchCommand(line);
@@ -350,6 +353,7 @@ ToStep CheckToLine(DialogueState& state)
         ConsoleClear();
         ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
         ConsoleWriteLine(state.reuse.previousWhat);
+        state.rows.shown = RowsTaken(state.reuse.previousWhat.size());
         return ToStep::PromptAgain;
     case Command::Help1:
     case Command::Help2:
@@ -375,14 +379,15 @@ ToStep CheckToLine(DialogueState& state)
     }
     if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
         ConsoleWriteLine("A sign prefix is not allowed.");
+        state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
     if (line == "=" || line.empty()) {
         state.reuse.inputLine = state.reuse.previousTo;
-        ShowReuseEcho(state.reuse.inputLine);
+        ShowReuseEcho(state.rows, state.reuse.inputLine);
     }
     if (state.reuse.inputLine == "'") {
-        ShowPreviousTo(state.reuse);
+        ShowPreviousTo(state.reuse, state.rows);
         return ToStep::ReadAgain;
     }
     return ToStep::Convert;
@@ -415,7 +420,7 @@ void ConvertToLine(DialogueState& state)
         EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
-    ClearTypedToRow();
+    ClearTypedToRow(state.rows.input);
     FormatResult(state);
 }
 
@@ -426,6 +431,8 @@ void RunConvertTo(DialogueState& state)
         state.step = DialogueStep::ConvertTo;
         ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo);
         state.step = DialogueStep::Working;
+        // A typed line counts as one row, however long, as it always has.
+        state.rows.input = 1;
         state.side = -1;
         switch (CheckToLine(state)) {
         case ToStep::PromptAgain:

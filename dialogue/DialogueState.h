@@ -83,6 +83,15 @@ struct ToWordForm {
     std::size_t leadingLength = 0;
 };
 
+// Rows that lines standing above the cursor take where they run past column
+// 80: the CONVERT WHAT or TO line just echoed, which the next step writes
+// over (a typed line counts as one row), and the line shown above the prompt
+// or hint in front of it, which a reuse echo blanks.
+struct WrappedRows {
+    int input = 1;
+    int shown = 1;
+};
+
 // Everything of the dialogue that lives longer than one call. There is one
 // such record; every operation is handed it, or the groups of it that it
 // uses. At program start every text is empty, every number 0 (the signs and
@@ -100,6 +109,7 @@ struct DialogueState {
     DimensionVector accumulatedVector{};
 
     ReuseTexts reuse;
+    WrappedRows rows;
     WordFlags words;
     ParseValues parse;
     WordingTexts wording;
