@@ -321,6 +321,14 @@ void ReadConvertWhat(DialogueState& state)
 
 enum class ToStep { PromptAgain, NewPrompt, ReadAgain, Convert };
 
+// The CONVERT WHAT line again under a help page or the disclaimer, for the
+// new prompt to write previousWhat over; a reused label may take two rows.
+void WriteTypedWhatAgain(DialogueState& state)
+{
+    ConsoleWriteLine(state.reuse.typedWhat);
+    state.rows.input = RowsTaken(state.reuse.typedWhat.size());
+}
+
 // The checks of a CONVERT TO line, before it is taken as a unit specification.
 ToStep CheckToLine(DialogueState& state)
 {
@@ -361,16 +369,16 @@ ToStep CheckToLine(DialogueState& state)
     case Command::Help4:
         ShowHelp(state.repeatMark, HelpSubject(command));
         ConsoleWriteLine();
-        ConsoleWriteLine(state.reuse.typedWhat);
+        WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
     case Command::Help5:
         ShowHelp(state.repeatMark, 5);
-        ConsoleWriteLine(state.reuse.typedWhat);
+        WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
         ConsoleWriteLine();
-        ConsoleWriteLine(state.reuse.typedWhat);
+        WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
     case Command::None:
     case Command::PreviousWhat:
