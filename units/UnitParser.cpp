@@ -215,10 +215,11 @@ struct PrefixSplitting {
     // takes them.
     std::size_t heldAtEnd = 0;
     // Set once a prefix has taken rewritten letters: the rest must name a
-    // unit by itself, after prefixes typed as whole long names only (the
-    // EXAPICO of the wording ExaPicoMetre holds AP), or the word as it read
-    // then is shown.
+    // unit by itself, or the word as it read then is shown. Where that prefix
+    // was a long name, further long names may split off first: the EXAPICO
+    // of the wording ExaPicoMetre holds AP.
     bool restMustNameUnit = false;
+    bool longNamesMayFollow = false;
     std::string shownIfRestFails;
     // A qualifier that the prefix would have taken letters of though it was
     // meant: the word is refused as it reads.
@@ -248,7 +249,8 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
     const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
     std::string longName = prefixRow.name;
     ExpandPrefixName(longName);
-    if (splitting.restMustNameUnit && longName != prefixRow.name) {
+    const bool isLongName = longName == prefixRow.name;
+    if (splitting.restMustNameUnit && !(splitting.longNamesMayFollow && isLongName)) {
         return std::nullopt;
     }
     const std::size_t length = std::min(letters.size(), static_cast<std::size_t>(prefixRow.length));
@@ -262,6 +264,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         }
         if (!splitting.restMustNameUnit) {
             splitting.restMustNameUnit = true;
+            splitting.longNamesMayFollow = isLongName;
             splitting.shownIfRestFails = word;
         }
     }
