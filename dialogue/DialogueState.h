@@ -61,11 +61,16 @@ struct WordingTexts {
     std::string whatWording;
     std::string toNumeratorWording;
     // The side being parsed: its earlier numerator specifiers in their
-    // singular form, each followed by a blank, its last one singular, and its
-    // denominators one blank apart; each parse of a side starts them afresh.
-    std::string leadingNumerators;
-    std::string lastNumeratorSingular;
-    std::string denominators;
+    // singular form, each followed by a blank; the row of the last and the
+    // sizes of its prefixes and power term, for its singular form once a
+    // later numerator follows; whether a denominator is worded; the TO side's
+    // denominators one blank apart. Each parse of a side starts them afresh.
+    std::string singularNumerators;
+    int lastNumeratorRow = -1;
+    std::size_t lastPrefixSize = 0;
+    std::size_t lastPowerSize = 0;
+    bool perWorded = false;
+    std::string toDenominators;
 };
 
 // The form of the TO word, kept across the CONVERT WHAT line: cleared when

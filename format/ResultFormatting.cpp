@@ -129,8 +129,15 @@ void RepairFraction(ResultLine& line, bool isCurrency)
     ResultParts& parts = line.parts;
     const std::string_view fraction = TextOf(parts.fractionText);
     const double integer = std::floor(line.magnitude);
-    const double half = HalfUnitOfSeventhDigit(line.magnitude);
-    const auto showsResult = [&](double shown) { return std::fabs(shown - line.magnitude) <= half; };
+    const double result = line.magnitude;
+    // Worked out only for a rule whose test holds: most fractions need none.
+    double half = -1;
+    const auto showsResult = [&](double shown) {
+        if (half < 0) {
+            half = HalfUnitOfSeventhDigit(result);
+        }
+        return std::fabs(shown - result) <= half;
+    };
     const auto repairToInteger = [&](double repaired) {
         parts.integerPartValue = repaired;
         line.magnitude = repaired;
@@ -150,11 +157,12 @@ void RepairFraction(ResultLine& line, bool isCurrency)
         parts.fractionText = CharsOf(".5");
         line.exact = true;
     } else {
-        const NumberChars uncut = parts.fractionText;
+        // The cut only shortens the text: its old size brings the digits back.
+        const std::size_t uncut = parts.fractionText.size;
         const bool marked = CutTrailingRuns(parts.fractionText);
-        if (parts.fractionText.size != uncut.size &&
+        if (parts.fractionText.size != uncut &&
             !showsResult(integer + NumericPrefixValue(TextOf(parts.fractionText)))) {
-            parts.fractionText = uncut;
+            parts.fractionText.size = uncut;
         } else if (marked) {
             line.exact = true;
         }

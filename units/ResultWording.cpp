@@ -190,40 +190,25 @@ void AppendSpecifier(std::string& text, const DialogueState& state, std::string_
     text.append(state.wording.prefixText).append(word).append(ending).append(state.parse.powerText);
 }
 
-// A new numerator specifier makes the one before it an earlier one, which
-// is worded singular; this one's singular form waits for the next.
-void StartNumeratorSpecifier(DialogueState& state, std::string_view name)
+// A new numerator specifier makes the one before it an earlier one, worded
+// in the singular: its prefixes and power term as its wording has them, its
+// word in the singular form.
+void StartNumeratorSpecifier(DialogueState& state, int row)
 {
     WordingTexts& wording = state.wording;
-    if (!wording.lastNumeratorSingular.empty()) {
-        wording.leadingNumerators.append(wording.lastNumeratorSingular).append(" ");
+    if (wording.lastNumeratorRow >= 0) {
+        const std::string_view last = state.side > 0
+                                          ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
+                                          : std::string_view(wording.toNumeratorWording);
+        const std::string& name = Tables().units[static_cast<std::size_t>(wording.lastNumeratorRow)].name;
+        wording.singularNumerators.append(last.substr(0, wording.lastPrefixSize))
+            .append(SingularWordForm(name))
+            .append(last.substr(last.size() - wording.lastPowerSize))
+            .append(" ");
     }
-    wording.lastNumeratorSingular.clear();
-    AppendSpecifier(wording.lastNumeratorSingular, state, SingularWordForm(name), "");
-}
-
-// One more denominator, after a blank if there was one before.
-void AddDenominator(DialogueState& state, std::string_view word)
-{
-    if (!state.wording.denominators.empty()) {
-        state.wording.denominators += ' ';
-    }
-    AppendSpecifier(state.wording.denominators, state, word, "");
-}
-
-// Runs a rule of the TO word on the part of previousTo after its earlier
-// specifiers; with none, on previousTo itself.
-template <typename Rule>
-void OnToWord(std::string& previousTo, std::size_t leadingLength, Rule rule)
-{
-    const std::size_t leading = std::min(leadingLength, previousTo.size());
-    if (leading == 0) {
-        rule(previousTo);
-        return;
-    }
-    std::string word = previousTo.substr(leading);
-    rule(word);
-    previousTo.replace(leading, std::string::npos, word);
+    wording.lastNumeratorRow = row;
+    wording.lastPrefixSize = wording.prefixText.size();
+    wording.lastPowerSize = state.parse.powerText.size();
 }
 
 // The TO plural mark follows the value after a factor: a value above 1 in
@@ -344,6 +329,23 @@ void WriteLeadingNameCanonically(std::string& to)
     }
 }
 
+// The TO word, the part of the TO wording after its earlier specifiers, by
+// the working value after a factor.
+void AdjustToWord(std::string& to, ToWordForm& form, ParseValues& parse)
+{
+    MarkToPluralByValue(to, form, parse);
+    FormToWordingByValue(to, form, parse.quantityValue);
+}
+
+// The TO word by the result; the word flags start afresh.
+void FinishToWord(std::string& to, ToWordForm& form, const WordingTexts& wording, double value)
+{
+    PluralizeToByResult(to, form, wording, value);
+    form.wordFormFixed = 0;
+    form.toNameKeepsFinalLetter = false;
+    WriteLeadingNameCanonically(to);
+}
+
 } // namespace
 
 void ExpandPrefixName(std::string& prefixText)
@@ -378,33 +380,44 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
     // worded by the number; the denominators carry no plural.
     WordingTexts& wording = state.wording;
     if (state.parse.perSign > 0) {
-        StartNumeratorSpecifier(state, name);
-    } else {
-        AddDenominator(state, word);
+        StartNumeratorSpecifier(state, row);
     }
+    const std::string_view earlier = wording.singularNumerators;
     if (state.side > 0) {
+        std::string& source = state.reuse.sourceUnitText;
         if (state.parse.perSign > 0) {
-            wording.whatWording = wording.leadingNumerators;
+            wording.whatWording.assign(earlier);
             AppendSpecifier(wording.whatWording, state, word, state.parse.pluralMark);
-            state.reuse.sourceUnitText = wording.whatWording;
+            source = wording.whatWording;
         } else {
-            state.reuse.sourceUnitText.assign(wording.whatWording).append(" PER ").append(wording.denominators);
+            if (wording.perWorded) {
+                source += ' ';
+            } else {
+                source.assign(wording.whatWording).append(" PER ");
+            }
+            AppendSpecifier(source, state, word, "");
         }
-        state.reuse.previousWhat.assign(state.parse.numberText).append(state.reuse.sourceUnitText);
+        state.reuse.previousWhat.assign(state.parse.numberText).append(source);
     } else if (state.parse.perSign > 0) {
         wording.toNumeratorWording.clear();
         AppendSpecifier(wording.toNumeratorWording, state, word, state.words.pluralEnding);
-        state.reuse.previousTo.assign(wording.leadingNumerators).append(wording.toNumeratorWording);
-        state.toForm.leadingLength = wording.leadingNumerators.size();
+        state.reuse.previousTo.assign(earlier).append(wording.toNumeratorWording);
+        state.toForm.leadingLength = earlier.size();
         // Each numerator replaces the TO word, and with it the word that an
         // own final letter guards.
         state.toForm.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
-        state.reuse.previousTo.assign(wording.leadingNumerators)
+        // Built afresh, as the value may have changed the TO word.
+        if (wording.perWorded) {
+            wording.toDenominators += ' ';
+        }
+        AppendSpecifier(wording.toDenominators, state, word, "");
+        state.reuse.previousTo.assign(earlier)
             .append(wording.toNumeratorWording)
             .append(" PER ")
-            .append(wording.denominators);
+            .append(wording.toDenominators);
     }
+    wording.perWorded = wording.perWorded || state.parse.perSign < 0;
 
     state.wording.prefixText.clear();
     state.wording.unitWord.clear();
@@ -414,20 +427,26 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 
 void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse)
 {
-    OnToWord(previousTo, form.leadingLength, [&](std::string& to) {
-        MarkToPluralByValue(to, form, parse);
-        FormToWordingByValue(to, form, parse.quantityValue);
-    });
+    const std::size_t leading = std::min(form.leadingLength, previousTo.size());
+    if (leading == 0) {
+        AdjustToWord(previousTo, form, parse);
+        return;
+    }
+    std::string word = previousTo.substr(leading);
+    AdjustToWord(word, form, parse);
+    previousTo.replace(leading, std::string::npos, word);
 }
 
 void FinishToWording(std::string& previousTo, ToWordForm& form, const WordingTexts& wording, double value)
 {
-    OnToWord(previousTo, form.leadingLength, [&](std::string& to) {
-        PluralizeToByResult(to, form, wording, value);
-        form.wordFormFixed = 0;
-        form.toNameKeepsFinalLetter = false;
-        WriteLeadingNameCanonically(to);
-    });
+    const std::size_t leading = std::min(form.leadingLength, previousTo.size());
+    if (leading == 0) {
+        FinishToWord(previousTo, form, wording, value);
+        return;
+    }
+    std::string word = previousTo.substr(leading);
+    FinishToWord(word, form, wording, value);
+    previousTo.replace(leading, std::string::npos, word);
 }
 
 } // namespace kalvor

@@ -343,9 +343,10 @@ void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
     std::string& word = state.words.unitToken;
     state.parse.perSign = 1;
     WordingTexts& wording = state.wording;
-    wording.leadingNumerators.clear();
-    wording.lastNumeratorSingular.clear();
-    wording.denominators.clear();
+    wording.singularNumerators.clear();
+    wording.lastNumeratorRow = -1;
+    wording.perWorded = false;
+    wording.toDenominators.clear();
     if (state.side < 0) {
         state.toForm.leadingLength = 0;
     }
