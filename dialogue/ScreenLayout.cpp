@@ -227,7 +227,7 @@ void ShowBriefConvertToPrompt()
 void ShowPreviousTo(const ReuseTexts& reuse, WrappedRows& rows)
 {
     rows.shown = ShowOverTypedLine(reuse.previousTo, true,
-                      "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
+                                   "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
 }
 
 } // namespace kalvor

@@ -197,9 +197,9 @@ void StartNumeratorSpecifier(DialogueState& state, int row)
 {
     WordingTexts& wording = state.wording;
     if (wording.lastNumeratorRow >= 0) {
-        const std::string_view last = state.side > 0
-                                          ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
-                                          : std::string_view(wording.toNumeratorWording);
+        const std::string_view last =
+            state.side > 0 ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
+                           : std::string_view(wording.toNumeratorWording);
         const std::string& name = Tables().units[static_cast<std::size_t>(wording.lastNumeratorRow)].name;
         wording.singularNumerators.append(last.substr(0, wording.lastPrefixSize))
             .append(SingularWordForm(name))

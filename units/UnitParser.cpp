@@ -199,7 +199,8 @@ std::optional<int> ChoosePrefix(std::string_view letters, std::string_view typed
     }
     const std::optional<int> longer = LookupLongerPrefix(letters, *prefix);
     if (longer) {
-        const std::size_t length = static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(*longer)].length);
+        const std::size_t length =
+            static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(*longer)].length);
         if (length < typed.size() && ResolvesWithPrefixes(typed.substr(length))) {
             return longer;
         }
