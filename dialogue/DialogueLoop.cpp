@@ -187,7 +187,7 @@ void ApplyWhatReuse(DialogueState& state)
     } else {
         return;
     }
-    ShowReuseEcho(state.reuse.inputLine);
+    ShowReuseEcho(state.rows, state.reuse.inputLine);
 }
 
 // The commands of CONVERT WHAT. True when the next line is to be read in
@@ -199,7 +199,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::PreviousWhat:
         state.reuse.inputLine = state.reuse.previousWhat;
         state.reuse.offeredLine = state.reuse.previousWhat;
-        ShowPreviousWhat(state.reuse);
+        ShowPreviousWhat(state.reuse, state.rows);
         return true;
     case Command::Verbose:
     case Command::Brief:
@@ -209,7 +209,7 @@ bool RunWhatCommand(DialogueState& state)
     case Command::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
         state.reuse.offeredLine = state.reuse.absResultText;
-        ShowRawAnswer(state.reuse);
+        ShowRawAnswer(state.reuse, state.rows);
         return true;
     case Command::ClearScreen:
         ConsoleClear();
@@ -298,6 +298,8 @@ void ReadConvertWhat(DialogueState& state)
         state.step = DialogueStep::ConvertWhat;
         ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat);
         state.step = DialogueStep::Working;
+        // A typed line counts as one row, however long, as it always has.
+        state.rows.input = 1;
         ApplyWhatReuse(state);
         if (!RunWhatCommand(state) && RunWhatLine(state)) {
             return;
@@ -307,12 +309,21 @@ void ReadConvertWhat(DialogueState& state)
 
 enum class ToStep { PromptAgain, NewPrompt, ReadAgain, Convert };
 
+// The CONVERT WHAT line again under a help page or the disclaimer, for the
+// new prompt to write previousWhat over; a reused label may take two rows.
+void WriteTypedWhatAgain(DialogueState& state)
+{
+    ConsoleWriteLine(state.reuse.typedWhat);
+    state.rows.input = RowsTaken(state.reuse.typedWhat.size());
+}
+
 // The checks of a CONVERT TO line, before it is taken as a unit specification.
 ToStep CheckToLine(DialogueState& state)
 {
     const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
         ConsoleWriteLine(" A numeric prefix is not allowed; if required, use a metric prefix.");
+        state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
     const Command command = MatchCommand(line);
@@ -338,6 +349,7 @@ ToStep CheckToLine(DialogueState& state)
         ConsoleClear();
         ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
         ConsoleWriteLine(state.reuse.previousWhat);
+        state.rows.shown = RowsTaken(state.reuse.previousWhat.size());
         return ToStep::PromptAgain;
     case Command::Help1:
     case Command::Help2:
@@ -345,16 +357,16 @@ ToStep CheckToLine(DialogueState& state)
     case Command::Help4:
         ShowHelp(state.repeatMark, HelpSubject(command));
         ConsoleWriteLine();
-        ConsoleWriteLine(state.reuse.typedWhat);
+        WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
     case Command::Help5:
         ShowHelp(state.repeatMark, 5);
-        ConsoleWriteLine(state.reuse.typedWhat);
+        WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
     case Command::Disclaimer:
         ShowTitleAndDisclaimer();
         ConsoleWriteLine();
-        ConsoleWriteLine(state.reuse.typedWhat);
+        WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
     case Command::None:
     case Command::PreviousWhat:
@@ -363,14 +375,15 @@ ToStep CheckToLine(DialogueState& state)
     }
     if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
         ConsoleWriteLine("A sign prefix is not allowed.");
+        state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
     if (line == "=" || line.empty()) {
         state.reuse.inputLine = state.reuse.previousTo;
-        ShowReuseEcho(state.reuse.inputLine);
+        ShowReuseEcho(state.rows, state.reuse.inputLine);
     }
     if (state.reuse.inputLine == "'") {
-        ShowPreviousTo(state.reuse);
+        ShowPreviousTo(state.reuse, state.rows);
         return ToStep::ReadAgain;
     }
     return ToStep::Convert;
@@ -383,6 +396,7 @@ void ConvertToLine(DialogueState& state)
 {
     std::string& line = state.reuse.inputLine;
     state.reuse.previousTo = line;
+    state.toForm.leadingLength = 0;
     RemoveUnderscores(line);
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
@@ -397,7 +411,7 @@ void ConvertToLine(DialogueState& state)
         EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
-    ClearTypedToRow();
+    ClearTypedToRow(state.rows.input);
     FormatResult(state);
 }
 
@@ -408,6 +422,8 @@ void RunConvertTo(DialogueState& state)
         state.step = DialogueStep::ConvertTo;
         ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo);
         state.step = DialogueStep::Working;
+        // A typed line counts as one row, however long, as it always has.
+        state.rows.input = 1;
         state.side = -1;
         switch (CheckToLine(state)) {
         case ToStep::PromptAgain:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -53,10 +54,23 @@ struct ParseValues {
 
 // The result unit wording's texts; cleared with every CONVERT WHAT line.
 struct WordingTexts {
+    // Every prefix of the specifier being worded, in their long names.
     std::string prefixText;
     std::string unitWord;
+    // The WHAT numerator as worded, and the TO numerator's last specifier.
     std::string whatWording;
     std::string toNumeratorWording;
+    // The side being parsed: its earlier numerator specifiers in their
+    // singular form, each followed by a blank; the row of the last and the
+    // sizes of its prefixes and power term, for its singular form once a
+    // later numerator follows; whether a denominator is worded; the TO side's
+    // denominators one blank apart. Each parse of a side starts them afresh.
+    std::string singularNumerators;
+    int lastNumeratorRow = -1;
+    std::size_t lastPrefixSize = 0;
+    std::size_t lastPowerSize = 0;
+    bool perWorded = false;
+    std::string toDenominators;
 };
 
 // The form of the TO word, kept across the CONVERT WHAT line: cleared when
@@ -68,6 +82,19 @@ struct ToWordForm {
     // The TO numerator's table name ends in s, x or z: that word neither
     // gains nor loses an s. It guards that word only, unlike wordFormFixed.
     bool toNameKeepsFinalLetter = false;
+    // The first leadingLength characters of previousTo word the earlier TO
+    // numerator specifiers, which stay singular: the rules of the TO word act
+    // on the rest. Set with the TO wording; previousTo typed anew has none.
+    std::size_t leadingLength = 0;
+};
+
+// Rows that lines standing above the cursor take where they run past column
+// 80: the CONVERT WHAT or TO line just echoed, which the next step writes
+// over (a typed line counts as one row), and the line shown above the prompt
+// or hint in front of it, which a reuse echo blanks.
+struct WrappedRows {
+    int input = 1;
+    int shown = 1;
 };
 
 // Everything of the dialogue that lives longer than one call. There is one
@@ -87,6 +114,7 @@ struct DialogueState {
     DimensionVector accumulatedVector{};
 
     ReuseTexts reuse;
+    WrappedRows rows;
     WordFlags words;
     ParseValues parse;
     WordingTexts wording;

@@ -88,17 +88,19 @@ void FinishCycleHeader(DialogueState& state)
 }
 
 // Writes a shown line over the typed one on the row above the cursor, then
-// the hint in bright white.
-void ShowOverTypedLine(const std::string& line, bool lineBreak, const std::string& hint)
+// the hint in bright white; returns the rows the shown line takes.
+int ShowOverTypedLine(const std::string& line, bool lineBreak, const std::string& hint)
 {
     LocateRow(ConsoleRow() - 1);
-    ConsoleWrite(std::string(12, ' ') + line);
+    const std::string shown = std::string(12, ' ') + line;
+    ConsoleWrite(shown);
     if (lineBreak) {
         ConsoleLineBreak();
     }
     ConsoleColor(kBrightWhite);
     ConsoleWriteLine(hint);
     ConsoleColor(kYellow);
+    return RowsTaken(shown.size());
 }
 
 } // namespace
@@ -121,6 +123,7 @@ void ShowWaitMessage()
 
 void ShowCycleHeader(DialogueState& state)
 {
+    state.rows.shown = 1;
     if (!state.repeatMark) {
         static const std::string headerStatus =
             Cp437FromUtf8(" B │ V ║ EXIT   / ◄──┘    ║ Any other key = DEFAULT i.e., `Brief'.              ");
@@ -133,38 +136,48 @@ void ShowCycleHeader(DialogueState& state)
 
 void ShowModeSwitch(DialogueState& state)
 {
+    state.rows.shown = 1;
     ConsoleWriteLine();
     FinishCycleHeader(state);
 }
 
 void ShowWhatFrame(DialogueState& state)
 {
+    state.rows.shown = 1;
     WriteWhatFrame(state);
 }
 
-void ShowReuseEcho(const std::string& line)
+int RowsTaken(std::size_t length)
+{
+    const auto columns = static_cast<std::size_t>(kScreenColumns);
+    return length <= columns ? 1 : static_cast<int>((length + columns - 1) / columns);
+}
+
+void ShowReuseEcho(WrappedRows& rows, const std::string& line)
 {
     const int c = ConsoleRow();
-    for (int row = c - 1; row >= c - 3; --row) {
+    const int top = c - 2 - rows.shown;
+    for (int row = c - 1; row >= top; --row) {
         ConsoleLocate(row, 1);
         ConsoleWriteLine(kBlankRow);
     }
-    ConsoleLocate(c - 3, 1);
+    ConsoleLocate(top, 1);
     ConsoleWriteLine(line);
+    rows.input = RowsTaken(line.size());
 }
 
-void ShowPreviousWhat(const ReuseTexts& reuse)
+void ShowPreviousWhat(const ReuseTexts& reuse, WrappedRows& rows)
 {
     static const std::string hint =
         Cp437FromUtf8("...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
-    ShowOverTypedLine(reuse.previousWhat, true, hint);
+    rows.shown = ShowOverTypedLine(reuse.previousWhat, true, hint);
 }
 
-void ShowRawAnswer(const ReuseTexts& reuse)
+void ShowRawAnswer(const ReuseTexts& reuse, WrappedRows& rows)
 {
     static const std::string hint =
         Cp437FromUtf8("Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
-    ShowOverTypedLine(reuse.rawAnswerText, false, hint);
+    rows.shown = ShowOverTypedLine(reuse.rawAnswerText, false, hint);
 }
 
 void ShowConvertToPrompt(DialogueState& state)
@@ -174,10 +187,14 @@ void ShowConvertToPrompt(DialogueState& state)
     const int savedRow = ConsoleRow();
     state.repeatMark = false;
     WriteStatusRow(status, 1);
-    LocateRow(savedRow - 2);
-    ConsoleWriteLine(kBlankRow);
-    LocateRow(savedRow - 1);
+    // The pending line break of the status row puts the first blanks one row lower.
+    LocateRow(savedRow - 1 - state.rows.input);
+    for (int row = 0; row < state.rows.input; ++row) {
+        ConsoleWriteLine(kBlankRow);
+    }
+    LocateRow(savedRow - state.rows.input);
     ConsoleWriteLine(state.reuse.previousWhat);
+    state.rows.shown = RowsTaken(state.reuse.previousWhat.size());
     state.toForm.wordFormFixed = 0;
     state.toForm.toNameKeepsFinalLetter = false;
     state.reuse.inputLine.clear();
@@ -191,13 +208,14 @@ void ShowConvertToPrompt(DialogueState& state)
     }
 }
 
-void ClearTypedToRow()
+void ClearTypedToRow(int inputRows)
 {
-    const int row = std::max(1, ConsoleRow() - 1);
-    ConsoleLocate(row, 1, true, kBlockCursor);
-    static const std::string blankRow(kScreenColumns, ' ');
-    ConsoleWrite(blankRow);
-    ConsoleLocate(row, 1);
+    const int top = std::max(1, ConsoleRow() - inputRows);
+    for (int row = top; row < top + inputRows; ++row) {
+        ConsoleLocate(row, 1, true, kBlockCursor);
+        ConsoleWrite(kBlankRow);
+    }
+    ConsoleLocate(top, 1);
 }
 
 void ShowBriefConvertToPrompt()
@@ -206,10 +224,10 @@ void ShowBriefConvertToPrompt()
     ConsoleWriteLine(prompt);
 }
 
-void ShowPreviousTo(const ReuseTexts& reuse)
+void ShowPreviousTo(const ReuseTexts& reuse, WrappedRows& rows)
 {
-    ShowOverTypedLine(reuse.previousTo, true,
-                      "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
+    rows.shown = ShowOverTypedLine(reuse.previousTo, true,
+                                   "...this was previous `CONVERT TO?' input. Type new input OR  C/R  TO REUSE IT.");
 }
 
 } // namespace kalvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "dialogue/DialogueState.h"
@@ -25,29 +26,34 @@ void ShowModeSwitch(DialogueState& state);
 // The Brief CONVERT WHAT prompt block at the cursor, whatever the mode.
 void ShowWhatFrame(DialogueState& state);
 
-// Blanks the typed line and the two rows above it and writes the reused line
-// on the topmost; used after both reads.
-void ShowReuseEcho(const std::string& line);
+// The rows a line written from column 1 takes.
+int RowsTaken(std::size_t length);
+
+// Blanks the typed line, the row above it and the rows of the line shown
+// above that, and writes the reused line on the topmost; used after both
+// reads.
+void ShowReuseEcho(WrappedRows& rows, const std::string& line);
 
 // The ' display of CONVERT WHAT: previousWhat over the typed apostrophe and
 // its hint.
-void ShowPreviousWhat(const ReuseTexts& reuse);
+void ShowPreviousWhat(const ReuseTexts& reuse, WrappedRows& rows);
 
 // The ANS display: the RAW answer over the typed command and its hint.
-void ShowRawAnswer(const ReuseTexts& reuse);
+void ShowRawAnswer(const ReuseTexts& reuse, WrappedRows& rows);
 
-// The CONVERT TO status row, previousWhat on the row above the prompt and
-// the prompt line of the output mode; clears repeatMark and wordFormFixed.
+// The CONVERT TO status row, previousWhat over the rows of the line above
+// the prompt and the prompt line of the output mode; clears repeatMark and
+// wordFormFixed.
 void ShowConvertToPrompt(DialogueState& state);
 
-// Blanks the row where the TO line was typed, the row above the cursor, and
-// leaves the cursor in column 1 of it, where the result goes.
-void ClearTypedToRow();
+// Blanks the rows where the TO line was typed or echoed, above the cursor,
+// and leaves the cursor in column 1 of the first, where the result goes.
+void ClearTypedToRow(int inputRows = 1);
 
 // The short " CONVERT TO?" line, written when the prompt is asked again.
 void ShowBriefConvertToPrompt();
 
 // The ' display of CONVERT TO: previousTo over the typed apostrophe and its hint.
-void ShowPreviousTo(const ReuseTexts& reuse);
+void ShowPreviousTo(const ReuseTexts& reuse, WrappedRows& rows);
 
 } // namespace kalvor

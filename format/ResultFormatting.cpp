@@ -98,6 +98,21 @@ bool CutTrailingRuns(NumberChars& fraction)
     return true;
 }
 
+// Half a unit in the seventh significant digit of a positive value: the
+// precision the Single Precision line shows, within which a repaired line
+// still shows the result.
+double HalfUnitOfSeventhDigit(double magnitude)
+{
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    // log10 may land one off next to a power of ten.
+    if (std::pow(10.0, exponent) > magnitude) {
+        --exponent;
+    } else if (std::pow(10.0, exponent + 1) <= magnitude) {
+        ++exponent;
+    }
+    return 0.5 * std::pow(10.0, exponent - 6);
+}
+
 // The fraction rounded to four decimals, as NumberText writes it.
 NumberChars MoneyFraction(std::string_view fraction)
 {
@@ -106,40 +121,59 @@ NumberChars MoneyFraction(std::string_view fraction)
     return CharsOf(WithoutOuterBlanks(TextOf(text)));
 }
 
-// Rules a to f for a fraction in fixed form.
+// Rules a to f for a fraction in fixed form. A rule is taken only where the
+// number it leaves is the result to the seventh significant digit; else the
+// next is tried, down to the fraction as it stands.
 void RepairFraction(ResultLine& line, bool isCurrency)
 {
     ResultParts& parts = line.parts;
     const std::string_view fraction = TextOf(parts.fractionText);
-    const auto repairToInteger = [&](double integer) {
-        parts.integerPartValue = integer;
-        line.magnitude = integer;
-        parts.integerPartSize = NumberText(integer).size;
+    const double integer = std::floor(line.magnitude);
+    const double result = line.magnitude;
+    // Worked out only for a rule whose test holds: most fractions need none.
+    double half = -1;
+    const auto showsResult = [&](double shown) {
+        if (half < 0) {
+            half = HalfUnitOfSeventhDigit(result);
+        }
+        return std::fabs(shown - result) <= half;
+    };
+    const auto repairToInteger = [&](double repaired) {
+        parts.integerPartValue = repaired;
+        line.magnitude = repaired;
+        parts.integerPartSize = NumberText(repaired).size;
         parts.fractionText.size = 0;
         line.exact = true;
     };
-    if (fraction.starts_with(".000000000000")) {
-        // An integer part of 0 shows as "0.", as a slightly larger result would.
-        if (std::floor(line.magnitude) == 0) {
-            repairToInteger(0);
-            return;
-        }
-        parts.integerPartValue = std::floor(line.magnitude);
+    if (fraction.starts_with(".000000000000") && showsResult(integer)) {
+        parts.integerPartValue = integer;
         parts.fractionText.size = 0;
         line.exact = true;
-    } else if (fraction.starts_with(".00000")) {
-        repairToInteger(std::floor(line.magnitude));
-    } else if (fraction.starts_with(".999")) {
-        repairToInteger(std::floor(line.magnitude) + 1);
-    } else if (fraction.starts_with(".5000") || fraction.starts_with(".4999")) {
+    } else if (fraction.starts_with(".00000") && showsResult(integer)) {
+        repairToInteger(integer);
+    } else if (fraction.starts_with(".999") && showsResult(integer + 1)) {
+        repairToInteger(integer + 1);
+    } else if ((fraction.starts_with(".5000") || fraction.starts_with(".4999")) && showsResult(integer + 0.5)) {
         parts.fractionText = CharsOf(".5");
         line.exact = true;
     } else {
-        if (CutTrailingRuns(parts.fractionText)) {
+        // The cut only shortens the text: its old size brings the digits back.
+        const std::size_t uncut = parts.fractionText.size;
+        const bool marked = CutTrailingRuns(parts.fractionText);
+        if (parts.fractionText.size != uncut &&
+            !showsResult(integer + NumericPrefixValue(TextOf(parts.fractionText)))) {
+            parts.fractionText.size = uncut;
+        } else if (marked) {
             line.exact = true;
         }
         if (isCurrency) {
-            parts.fractionText = MoneyFraction(TextOf(parts.fractionText));
+            // Money to four decimals, as far as the result's own precision
+            // allows. A fraction that would round up to 1 never passes: rule
+            // c took it to the same integer, or found it too far.
+            const NumberChars money = MoneyFraction(TextOf(parts.fractionText));
+            if (showsResult(integer + NumericPrefixValue(TextOf(money)))) {
+                parts.fractionText = money;
+            }
         }
         parts.fractionText = GroupFractionDigits(TextOf(parts.fractionText), "");
     }

@@ -173,10 +173,42 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
     return word;
 }
 
-// The specifier as worded: prefix, unit word, the given ending and the power term.
+// The word form of a table name in the singular, as a specifier worded with
+// no plural ending and no plural mark has it.
+std::string_view SingularWordForm(std::string_view name)
+{
+    static const WordFlags kNoEnding;
+    static const ParseValues kNoMark;
+    const auto rule = std::ranges::find_if(
+        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, kNoEnding, kNoMark, 1); });
+    return rule == std::end(kWordFormRules) || rule->writing != WordWriting::Written ? name : rule->written;
+}
+
+// The specifier as worded: prefixes, unit word, the given ending and the power term.
 void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view word, std::string_view ending)
 {
     text.append(state.wording.prefixText).append(word).append(ending).append(state.parse.powerText);
+}
+
+// A new numerator specifier makes the one before it an earlier one, worded
+// in the singular: its prefixes and power term as its wording has them, its
+// word in the singular form.
+void StartNumeratorSpecifier(DialogueState& state, int row)
+{
+    WordingTexts& wording = state.wording;
+    if (wording.lastNumeratorRow >= 0) {
+        const std::string_view last =
+            state.side > 0 ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
+                           : std::string_view(wording.toNumeratorWording);
+        const std::string& name = Tables().units[static_cast<std::size_t>(wording.lastNumeratorRow)].name;
+        wording.singularNumerators.append(last.substr(0, wording.lastPrefixSize))
+            .append(SingularWordForm(name))
+            .append(last.substr(last.size() - wording.lastPowerSize))
+            .append(" ");
+    }
+    wording.lastNumeratorRow = row;
+    wording.lastPrefixSize = wording.prefixText.size();
+    wording.lastPowerSize = state.parse.powerText.size();
 }
 
 // The TO plural mark follows the value after a factor: a value above 1 in
@@ -297,6 +329,23 @@ void WriteLeadingNameCanonically(std::string& to)
     }
 }
 
+// The TO word, the part of the TO wording after its earlier specifiers, by
+// the working value after a factor.
+void AdjustToWord(std::string& to, ToWordForm& form, ParseValues& parse)
+{
+    MarkToPluralByValue(to, form, parse);
+    FormToWordingByValue(to, form, parse.quantityValue);
+}
+
+// The TO word by the result; the word flags start afresh.
+void FinishToWord(std::string& to, ToWordForm& form, const WordingTexts& wording, double value)
+{
+    PluralizeToByResult(to, form, wording, value);
+    form.wordFormFixed = 0;
+    form.toNameKeepsFinalLetter = false;
+    WriteLeadingNameCanonically(to);
+}
+
 } // namespace
 
 void ExpandPrefixName(std::string& prefixText)
@@ -327,27 +376,48 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
         state.parse.pluralMark = state.words.pluralEnding;
     }
 
+    // Earlier numerator specifiers in the singular, then the last one as
+    // worded by the number; the denominators carry no plural.
+    WordingTexts& wording = state.wording;
+    if (state.parse.perSign > 0) {
+        StartNumeratorSpecifier(state, row);
+    }
+    const std::string_view earlier = wording.singularNumerators;
     if (state.side > 0) {
+        std::string& source = state.reuse.sourceUnitText;
         if (state.parse.perSign > 0) {
-            state.wording.whatWording.clear();
-            AppendSpecifier(state.wording.whatWording, state, word, state.parse.pluralMark);
-            state.reuse.sourceUnitText = state.wording.whatWording;
+            wording.whatWording.assign(earlier);
+            AppendSpecifier(wording.whatWording, state, word, state.parse.pluralMark);
+            source = wording.whatWording;
         } else {
-            state.reuse.sourceUnitText.assign(state.wording.whatWording).append(" PER ");
-            AppendSpecifier(state.reuse.sourceUnitText, state, word, "");
+            if (wording.perWorded) {
+                source += ' ';
+            } else {
+                source.assign(wording.whatWording).append(" PER ");
+            }
+            AppendSpecifier(source, state, word, "");
         }
-        state.reuse.previousWhat.assign(state.parse.numberText).append(state.reuse.sourceUnitText);
+        state.reuse.previousWhat.assign(state.parse.numberText).append(source);
     } else if (state.parse.perSign > 0) {
-        state.reuse.previousTo.clear();
-        AppendSpecifier(state.reuse.previousTo, state, word, state.words.pluralEnding);
-        state.wording.toNumeratorWording = state.reuse.previousTo;
-        // Each numerator replaces the wording, and with it the word that an
+        wording.toNumeratorWording.clear();
+        AppendSpecifier(wording.toNumeratorWording, state, word, state.words.pluralEnding);
+        state.reuse.previousTo.assign(earlier).append(wording.toNumeratorWording);
+        state.toForm.leadingLength = earlier.size();
+        // Each numerator replaces the TO word, and with it the word that an
         // own final letter guards.
         state.toForm.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
-        state.reuse.previousTo.assign(state.wording.toNumeratorWording).append(" PER ");
-        AppendSpecifier(state.reuse.previousTo, state, word, "");
+        // Built afresh, as the value may have changed the TO word.
+        if (wording.perWorded) {
+            wording.toDenominators += ' ';
+        }
+        AppendSpecifier(wording.toDenominators, state, word, "");
+        state.reuse.previousTo.assign(earlier)
+            .append(wording.toNumeratorWording)
+            .append(" PER ")
+            .append(wording.toDenominators);
     }
+    wording.perWorded = wording.perWorded || state.parse.perSign < 0;
 
     state.wording.prefixText.clear();
     state.wording.unitWord.clear();
@@ -357,16 +427,26 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 
 void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse)
 {
-    MarkToPluralByValue(previousTo, form, parse);
-    FormToWordingByValue(previousTo, form, parse.quantityValue);
+    const std::size_t leading = std::min(form.leadingLength, previousTo.size());
+    if (leading == 0) {
+        AdjustToWord(previousTo, form, parse);
+        return;
+    }
+    std::string word = previousTo.substr(leading);
+    AdjustToWord(word, form, parse);
+    previousTo.replace(leading, std::string::npos, word);
 }
 
 void FinishToWording(std::string& previousTo, ToWordForm& form, const WordingTexts& wording, double value)
 {
-    PluralizeToByResult(previousTo, form, wording, value);
-    form.wordFormFixed = 0;
-    form.toNameKeepsFinalLetter = false;
-    WriteLeadingNameCanonically(previousTo);
+    const std::size_t leading = std::min(form.leadingLength, previousTo.size());
+    if (leading == 0) {
+        FinishToWord(previousTo, form, wording, value);
+        return;
+    }
+    std::string word = previousTo.substr(leading);
+    FinishToWord(word, form, wording, value);
+    previousTo.replace(leading, std::string::npos, word);
 }
 
 } // namespace kalvor

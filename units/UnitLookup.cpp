@@ -30,6 +30,20 @@ std::optional<int> LookupPrefix(std::string_view word)
     return std::nullopt;
 }
 
+std::optional<int> LookupLongerPrefix(std::string_view word, int row)
+{
+    const UnitTables& tables = Tables();
+    const std::size_t shorter = static_cast<std::size_t>(tables.prefixes[static_cast<std::size_t>(row)].length);
+    for (int p = row + 1; p <= tables.highestPrefix; ++p) {
+        const PrefixRow& prefix = tables.prefixes[static_cast<std::size_t>(p)];
+        const std::size_t length = prefix.length > 0 ? static_cast<std::size_t>(prefix.length) : 0;
+        if (length > shorter && word.size() >= length && SameIgnoringCase(word.substr(0, length), prefix.name)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
 bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength)
 {
     for (std::size_t at = 0; at < prefixLength; ++at) {

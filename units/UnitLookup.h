@@ -19,6 +19,11 @@ inline std::optional<int> LookupUnit(std::string_view word)
 // The index of the first prefix row whose name begins the word, ignoring case.
 std::optional<int> LookupPrefix(std::string_view word);
 
+// A later prefix row with a longer name that also begins the word, as Micro
+// after mi for MICRO..., or none. The parser takes it where the rest of the
+// word then resolves.
+std::optional<int> LookupLongerPrefix(std::string_view word, int row);
+
 // Whether the prefix that begins a word, prefixLength letters long, takes
 // letters that the normalization reads as a qualifier (UK, CAN, AP, ...) or
 // as a short form that it writes out (DY for Day, HR for Hour). Such letters

@@ -184,6 +184,45 @@ std::string_view MeantQualifier(std::string_view letters, std::size_t prefixLeng
     return {};
 }
 
+// Whether the letters resolve as prefixes and a unit, as the parser would
+// split them; asks nothing and prints nothing.
+bool ResolvesWithPrefixes(std::string_view letters)
+{
+    if (NamesUnitByItself(letters)) {
+        return true;
+    }
+    const std::optional<int> prefix = LookupPrefix(letters);
+    if (!prefix) {
+        return false;
+    }
+    const auto rest = [&](int row) {
+        const std::size_t length = static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(row)].length);
+        return ResolvesWithPrefixes(letters.substr(std::min(length, letters.size())));
+    };
+    const std::optional<int> longer = LookupLongerPrefix(letters, *prefix);
+    return (longer && rest(*longer)) || rest(*prefix);
+}
+
+// The prefix row that begins the letters: the first in table order, or a
+// later, longer one (Micro rather than mi) where the rest of the word as
+// typed then resolves.
+std::optional<int> ChoosePrefix(std::string_view letters, std::string_view typed)
+{
+    const std::optional<int> prefix = LookupPrefix(letters);
+    if (!prefix) {
+        return prefix;
+    }
+    const std::optional<int> longer = LookupLongerPrefix(letters, *prefix);
+    if (longer) {
+        const std::size_t length =
+            static_cast<std::size_t>(Tables().prefixes[static_cast<std::size_t>(*longer)].length);
+        if (length < typed.size() && ResolvesWithPrefixes(typed.substr(length))) {
+            return longer;
+        }
+    }
+    return prefix;
+}
+
 // What the prefixes split off one word so far leave to the rest.
 struct PrefixSplitting {
     bool started = false;
@@ -192,8 +231,11 @@ struct PrefixSplitting {
     // takes them.
     std::size_t heldAtEnd = 0;
     // Set once a prefix has taken rewritten letters: the rest must name a
-    // unit by itself, or the word as it read then is shown.
+    // unit by itself, or the word as it read then is shown. Where that prefix
+    // was a long name, further long names may split off first: the EXAPICO
+    // of the wording ExaPicoMetre holds AP.
     bool restMustNameUnit = false;
+    bool longNamesMayFollow = false;
     std::string shownIfRestFails;
     // A qualifier that the prefix would have taken letters of though it was
     // meant: the word is refused as it reads.
@@ -238,11 +280,17 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         // The ending read off stays after the qualifier.
         splitting.heldAtEnd = qualifier == 0 ? 0 : qualifier + typed.size() - std::min(typed.size(), letters.size());
     }
-    const auto prefix = LookupPrefix(letters);
+    const auto prefix = ChoosePrefix(letters, typed);
     if (!prefix) {
         return std::nullopt;
     }
     const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
+    std::string longName = prefixRow.name;
+    ExpandPrefixName(longName);
+    const bool isLongName = longName == prefixRow.name;
+    if (splitting.restMustNameUnit && !(splitting.longNamesMayFollow && isLongName)) {
+        return std::nullopt;
+    }
     const std::size_t length = std::min(letters.size(), static_cast<std::size_t>(prefixRow.length));
     if (length + splitting.heldAtEnd > typed.size()) {
         return std::nullopt;
@@ -252,8 +300,11 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         if (!splitting.meantQualifier.empty()) {
             return std::nullopt;
         }
-        splitting.restMustNameUnit = true;
-        splitting.shownIfRestFails = word;
+        if (!splitting.restMustNameUnit) {
+            splitting.restMustNameUnit = true;
+            splitting.longNamesMayFollow = isLongName;
+            splitting.shownIfRestFails = word;
+        }
     }
     if (const int power = SquareOrCubePower(word); power != 0) {
         splitting.lengthProduct *= prefixRow.value;
@@ -262,8 +313,8 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         state.parse.prefixProduct *= prefixRow.value;
     }
     typed.erase(0, length);
-    state.wording.prefixText = prefixRow.name;
-    ExpandPrefixName(state.wording.prefixText);
+    // Every prefix is worded, so that the wording reads back the same product.
+    state.wording.prefixText += longName;
     return prefix;
 }
 
@@ -313,9 +364,7 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             state.parse.powerText.clear();
             return;
         }
-        const std::optional<int> prefix = splitting.restMustNameUnit || row
-                                              ? std::nullopt
-                                              : SplitOffPrefix(state, word, typed, letters, splitting);
+        const std::optional<int> prefix = row ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
             if (pass != nullptr) {
                 pass->meantQualifier = splitting.meantQualifier;
@@ -342,6 +391,14 @@ void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
     const double typedNumber = NumericPrefixValue(state.parse.numberText);
     std::string& word = state.words.unitToken;
     state.parse.perSign = 1;
+    WordingTexts& wording = state.wording;
+    wording.singularNumerators.clear();
+    wording.lastNumeratorRow = -1;
+    wording.perWorded = false;
+    wording.toDenominators.clear();
+    if (state.side < 0) {
+        state.toForm.leadingLength = 0;
+    }
     while (true) {
         const std::size_t start = state.reuse.inputLine.find_first_not_of(' ');
         if (start == std::string::npos) {

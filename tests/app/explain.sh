@@ -45,14 +45,11 @@ KILOKILOMETRE: name KILOKILOMETRE; prefix Kilo 1000; name KILOMETRE; prefix Kilo
 dimensions: DISTANCE
 OUT
 
-# mi (milli) stands before Micro in the prefix table, then c splits off, and
-# ROMETRE is neither unit nor prefix. The symbol table lists MICROMETRE with
-# the spellings that read it; no other name lies near enough.
-expect 1 'MICROMETRE' <<'OUT'
-MICROMETRE is refused here; a micrometre is u_M or uMETRE or MICRON
-MICROMETRE: name MICROMETRE; prefix mi (Milli) .001; name CROMETRE; prefix c (Centi) .01; name ROMETRE; undefined
-Undefined prefix OR unit within last input ` ... ?ROMETRE? ...'
-did you mean: u_M
+# mi (milli) stands before Micro in the prefix table; Micro is read all the
+# same, because METRE after it names a unit.
+expect 0 'MICROMETRE' <<'OUT'
+MICROMETRE: name MICROMETRE; prefix Micro .000001; name METRE; unit Metre, factor 1, DISTANCE; power 1; plural -
+dimensions: DISTANCE
 OUT
 
 # The prefix f splits off before the rest fails; the message shows the

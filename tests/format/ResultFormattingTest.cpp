@@ -142,17 +142,33 @@ TEST_F(ResultBlock, RepairsLayoutsAndExactness)
         {12345, " RESULT:   12,345. watts," + kExact, "1.234 500 E+04  ", "12345", "12345."},
         {1e14, " RESULT:   100,000,000,000,000. watts," + kExact, "1.000 000 E+14  ", "100000000000000",
          "100000000000000."},
-        {2.9991, " RESULT:  3. watts," + kExact, "2.999 100 E+00  ", "2.9991", "3."},
+        // A repair that would move the value beyond its seventh significant
+        // digit is not made: the line shows the result as it stands.
+        {2.9991, " RESULT:  2.999 1  watts," + kExact, "2.999 100 E+00  ", "2.9991", "2.9991"},
+        {2.9995, " RESULT:  2.999 5  watts," + kExact, "2.999 500 E+00  ", "2.9995", "2.9995"},
+        {2.99999999999999, " RESULT:  3. watts," + kExact, "3.000 000 E+00  ", "2.99999999999999", "3."},
+        {2.9999996, " RESULT:  3. watts," + kExact, "3.000 000 E+00  ", "2.9999996", "3."},
+        {1.1999, " RESULT:  1.199 9  watts," + kExact, "1.199 900 E+00  ", "1.1999", "1.1999"},
+        {0.00999, " RESULT:  0.009 99  watts," + kExact, "9.990 000 E-03  ", ".00999", "0.00999"},
+        {0.000001, " RESULT:  0.000 001  watts," + kExact, "1.000 000 E-06  ", ".000001", "0.000001"},
+        {1.2999999999, " RESULT:  1.299 999 999 9   watts;", "1.300 000 E+00  ", "1.2999999999", "1.2999999999"},
+        {1.0000009, " RESULT:  1.000 000 9   watts;", "1.000 001 E+00  ", "1.0000009", "1.0000009"},
+        {1234567.0000001, " RESULT:  1,234,567. watts," + kExact, "1.234 567 E+06  ", "1234567.0000001",
+         "1234567."},
         {2.99, " RESULT:  2.99  watts," + kExact, "2.990 000 E+00  ", "2.99", "2.99"},
-        {0.0000012, " RESULT:  0. watts," + kExact, "1.200 000 E-06  ", ".0000012", "0."},
-        {1e-13, " RESULT:  0. watts," + kExact, "1.000 000 E-13  ", ".0000000000001", "0."},
+        {0.0000012, " RESULT:  0.000 001 2  watts," + kExact, "1.200 000 E-06  ", ".0000012", "0.0000012"},
+        {1e-13, " RESULT:  0.000 000 000 000 1   watts;", "1.000 000 E-13  ", ".0000000000001", "0.0000000000001"},
         {5.0000000000001, " RESULT:  5. watts," + kExact, "5.000 000 E+00  ", "5.0000000000001", "5."},
         {7.0000001, " RESULT:  7. watts," + kExact, "7.000 000 E+00  ", "7.0000001", "7."},
-        {2.50001, " RESULT:  2.5 watts," + kExact, "2.500 010 E+00  ", "2.50001", "2.5"},
+        {2.50001, " RESULT:  2.500 01  watts," + kExact, "2.500 010 E+00  ", "2.50001", "2.50001"},
+        {2.5000001, " RESULT:  2.5 watts," + kExact, "2.500 000 E+00  ", "2.5000001", "2.5"},
         {12.49999999, " RESULT:  12.5 watts," + kExact, "1.250 000 E+01  ", "12.49999999", "12.5"},
         {1234.4999, " RESULT:  1,234.5 watts," + kExact, "1.234 500 E+03  ", "1234.4999", "1234.5"},
         {0.5, " RESULT:  0.5  watts," + kExact, "5.000 000 E-01  ", ".5", "0.5"},
-        {0.1299999, " RESULT:  0.129  watts," + kExact, "1.299 999 E-01  ", ".1299999", "0.129"},
+        {0.1299999, " RESULT:  0.129 999 9  watts," + kExact, "1.299 999 E-01  ", ".1299999", "0.1299999"},
+        {21.1299999999, " RESULT:  21.129 999 999 9   watts;", "2.113 000 E+01  ", "21.1299999999", "21.1299999999"},
+        {21.12999999999, " RESULT:  21.129 999 999 99   watts;", "2.113 000 E+01  ", "21.12999999999", "21.12999999999"},
+        {123456.12999999, " RESULT:   123,456.129  watts," + kExact, "1.234 561 E+05  ", "123456.12999999", "123456.129"},
         {3.14159265358979, " RESULT:  3.141 592 653 589 79   watts;", "3.141 593 E+00  ", "3.14159265358979",
          "3.14159265358979"},
         {21162.1662367394, " RESULT:   21,162.166 236 739 4   watts;", "2.116 217 E+04  ", "21162.1662367394",
@@ -174,12 +190,15 @@ TEST_F(ResultBlock, RepairsLayoutsAndExactness)
 
 TEST_F(ResultBlock, RepairedIntegersReplaceTheResult)
 {
-    Show(2.9991);
+    Show(2.9999996);
     EXPECT_EQ(state.parse.quantityValue, 3);
     Show(7.0000001);
     EXPECT_EQ(state.parse.quantityValue, 7);
+    // repairs not made keep the result
+    Show(2.9991);
+    EXPECT_EQ(state.parse.quantityValue, 2.9991);
     Show(0.0000012);
-    EXPECT_EQ(state.parse.quantityValue, 0);
+    EXPECT_EQ(state.parse.quantityValue, 0.0000012);
     Show(1234.4999);
     EXPECT_EQ(state.parse.quantityValue, 1234.4999);
     // twelve zeros after the point: shown as the integer, the value kept
@@ -214,13 +233,16 @@ TEST_F(ResultBlock, MoneyIsRoundedToFourDecimalsInThePlainLayout)
     state.words.isCurrency = 1;
     state.reuse.previousTo = "US_$";
     const BlockCase cases[] = {
-        {12.34567, " RESULT:  12.345 7  US_$," + kExact, "1.234 567 E+01  ", "12.34567", "12.3457"},
-        {12.00004, " RESULT:  12.0  US_$," + kExact, "1.200 004 E+01  ", "12.00004", "12.0"},
+        // Four decimals only as far as the result's seventh digit allows.
+        {12.34567, " RESULT:  12.345 67  US_$," + kExact, "1.234 567 E+01  ", "12.34567", "12.34567"},
+        {1234.56789, " RESULT:  1234.567 9  US_$," + kExact, "1.234 568 E+03  ", "1234.56789", "1234.5679"},
+        {12.00004, " RESULT:  12.000 04  US_$," + kExact, "1.200 004 E+01  ", "12.00004", "12.00004"},
+        {1200.00004, " RESULT:  1200.0  US_$," + kExact, "1.200 000 E+03  ", "1200.00004", "1200.0"},
         {134.4, " RESULT:  134.4  US_$," + kExact, "1.344 000 E+02  ", "134.4", "134.4"},
         {12345, " RESULT:  12345. US_$," + kExact, "1.234 500 E+04  ", "12345", "12345."},
         {2344.57777777778, " RESULT:  2344.577 8  US_$," + kExact, "2.344 578 E+03  ", "2344.57777777778", "2344.5778"},
-        {0.00004, " RESULT:  0.0  US_$," + kExact, "4.000 000 E-05  ", ".00004", "0.0"},
-        {2.9991, " RESULT:  3. US_$," + kExact, "2.999 100 E+00  ", "2.9991", "3."},
+        {0.00004, " RESULT:  0.000 04  US_$," + kExact, "4.000 000 E-05  ", ".00004", "0.00004"},
+        {2.9991, " RESULT:  2.999 1  US_$," + kExact, "2.999 100 E+00  ", "2.9991", "2.9991"},
         {1.5e20, " RESULT:  1.5 D+20  US_$;", "1.500 000 E+20  ", "1.5D+20", "1.5D+20"},
     };
     for (const BlockCase& c : cases) {

@@ -149,13 +149,19 @@ std::vector<PrefixCase> AllPrefixes()
     return prefixes;
 }
 
-// The first prefix row in table order whose name begins the word wins: "mi"
-// (milli) comes before Micro, "da" before d, Giga before gi. A prefix typed
-// before such letters is not the one read.
+// The first prefix row in table order whose name begins the word wins: "da"
+// before d, Giga before gi. A prefix typed before such letters is not the one
+// read. Micro, after mi, is the one later row with a longer name that begins
+// its words: it is read wherever the rest resolves.
 bool ShadowedByEarlierRow(const std::string& prefix, const std::string& typed)
 {
     const std::optional<int> read = LookupPrefix(typed);
-    return !read || Tables().prefixes[static_cast<std::size_t>(*read)].name != prefix;
+    if (!read) {
+        return true;
+    }
+    const auto named = [&](int row) { return Tables().prefixes[static_cast<std::size_t>(row)].name == prefix; };
+    const std::optional<int> longer = LookupLongerPrefix(typed, *read);
+    return !named(*read) && !(longer && named(*longer));
 }
 
 TEST_F(PrefixReading, TheIssuesCasesReadAsTypedOrAreRefused)
@@ -399,9 +405,13 @@ TEST_F(PrefixReading, APrefixOnTheLengthOfASquareOrCubeIsRaisedWithIt)
                     ++refused;
                 } else {
                     // A prefix row that an earlier row shadows (da before d) is
-                    // not the one read; the one read is raised as well.
-                    const std::optional<int> read = LookupPrefix(Upper(prefix.name + length));
-                    const double value = read ? Tables().prefixes[static_cast<std::size_t>(*read)].value : 0;
+                    // not the one read; the one read is raised as well. Micro,
+                    // a longer name after mi, is read where the rest resolves.
+                    const std::string typedPrefix = Upper(prefix.name + length);
+                    const std::optional<int> read = LookupPrefix(typedPrefix);
+                    const double value = !ShadowedByEarlierRow(prefix.name, typedPrefix) ? prefix.value
+                                         : read ? Tables().prefixes[static_cast<std::size_t>(*read)].value
+                                                : 0;
                     EXPECT_TRUE(r.otherEnd.empty() && r.vector == powered &&
                                 Near(r.value, std::pow(value * metres, form.power)))
                         << onLength << " read as " << r.wording << r.otherEnd << " = " << r.value;
@@ -441,6 +451,49 @@ TEST_F(PrefixReading, APrefixBeforeCcMultipliesTheCubicCentimetreOnce)
         EXPECT_TRUE(r.otherEnd.empty() && !r.undefined && Near(r.value, prefix.value * 1e-6))
             << prefix.name << "CC read as " << r.wording << r.message << r.otherEnd << " = " << r.value;
     }
+}
+
+// MICRO before every table name and every spelling of the help pages, in
+// both cases: a millionth of the bare word, or refused; never milli and
+// centi on the rest, nor any other value.
+TEST_F(PrefixReading, MicroIsReadWhereTheRestResolves)
+{
+    std::vector<std::string> words;
+    for (int u = 0; u <= Tables().highestUnit; ++u) {
+        words.push_back(Tables().units[static_cast<std::size_t>(u)].name);
+    }
+    for (const Spelling& s : kPseudoUnits) {
+        words.emplace_back(s.typed);
+    }
+    int micro = 0;
+    for (const std::string& word : words) {
+        const Reading bare = Read(word);
+        for (const std::string& typed : {"MICRO" + word, "Micro" + word, Upper("MICRO" + word)}) {
+            // A row of its own (MicroIn) is no prefix reading.
+            const Reading r = Read(typed);
+            if (r.undefined || LookupUnit(typed)) {
+                continue;
+            }
+            EXPECT_TRUE(r.otherEnd.empty() && Near(r.value, bare.value * 1e-6) && r.vector == bare.vector)
+                << typed << " read as " << r.wording << r.otherEnd;
+            ++micro;
+        }
+    }
+    EXPECT_GT(micro, 300);
+
+    // clang-format off
+    const std::pair<const char*, const char*> read[] = {
+        {"MICROMETRE", "Metre"}, {"MICROSECOND", "Second"}, {"MICROGRAM", "Gram"},
+        {"MICROLAMBDA", "Lambda"}, {"MICROMETRES", "Metre"}, {"MicroAcre", "Acre"},
+    };
+    // clang-format on
+    for (const auto& [typed, rowName] : read) {
+        EXPECT_EQ(Mismatch(typed, rowName, 1e-6), "");
+    }
+    EXPECT_EQ(Mismatch("MICROMICROFARAD", "Farad", 1e-12), "");
+    EXPECT_EQ(Mismatch("MICRON", "Micron", 1), "");
+    // Where the rest does not resolve after Micro, the word reads as before.
+    EXPECT_EQ(NotRefused("MICROZORK", "ROZORK"), "");
 }
 
 } // namespace

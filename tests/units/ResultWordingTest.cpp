@@ -82,7 +82,7 @@ TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
         {"100 CENTURYS", "100 Centuries"},
         {"3/2 CENTURYS^2", "3/2 Centuries^2"},
         // An own final letter guards its own word only.
-        {"3 HZ NEWTON", "3 Newtons"},
+        {"3 HZ NEWTON", "3 Hertz Newtons"},
     };
     for (const auto& [line, wording] : cases) {
         const std::string text = line;
@@ -132,11 +132,11 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
         {"2 ", "HERTZ PER SECOND", "HERTZ PER SECOND", "Hertz PER Second"},
         {"2 ", "OC PER LITRE", "OC PER LITRE", "OtherCurrency PER Litre"},
         // An earlier word's own final s, x or z fixes no later word's form.
-        {"3 ", "HZ NEWTON", "HERTZS NEWTON", "Newtons"},
-        {"100 ", "S CIRCULARMIL", "SIEMENS u_ACRES", "MicroAcre"},                               // 1.25D-5
-        {"1 ", "HERTZ^3 CUBICFEET^2 SQUAREFEET", "KILOHERTZ^3 UKMINIM^2 SQUAREIN", "SquareIns"}, // 32,953
-        {"3 ", "NEWTON GAUSS", "NEWTON GAUSS", "Gauss"},
-        {"2 ", "TEX NEWTON", "TEX NEWTON", "Newtons"},
+        {"3 ", "HZ NEWTON", "HERTZS NEWTON", "Hertz Newtons"},
+        {"100 ", "S CIRCULARMIL", "SIEMENS u_ACRES", "Siemens MicroAcre"},                              // 1.25D-5
+        {"1 ", "HERTZ^3 CUBICFEET^2 SQUAREFEET", "KILOHERTZ^3 UKMINIM^2 SQUAREIN", "KiloHertz^3 UkMinim^2 SquareIns"}, // 32,953
+        {"3 ", "NEWTON GAUSS", "NEWTON GAUSS", "Newton Gauss"},
+        {"2 ", "TEX NEWTON", "TEX NEWTON", "Tex Newtons"},
         // No numerator, no plural s.
         {"2 ", "PER MINUTE", "PER MINUTE", " PER Minute"},
     };
@@ -212,6 +212,50 @@ TEST_F(ResultWording, FinishingAddsThePluralMarkAndStartsTheWordFlagsAfresh)
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     EXPECT_EQ(state.toForm.wordFormFixed, 0);
     EXPECT_FALSE(state.toForm.toNameKeepsFinalLetter);
+}
+
+TEST_F(ResultWording, EverySpecifierIsWordedWithEveryPrefixTheEarlierOnesSingular)
+{
+    const std::pair<const char*, const char*> what[] = {
+        {"50 NEWTON METRES", "50 Newton Metres"},
+        {"2 KILOKILOMETRE", "2 KiloKiloMetres"},
+        {"2 FEET POUNDS", "2 Foot Pounds"},
+        {"2 INCHES POUNDS", "2 Inch Pounds"},
+        {"2 CENTURIES HOURS", "2 Century Hours"},
+        {"1 KG M PER SEC^2", "1 KiloGram Metre PER Second^2"},
+        {"2 METRES PER SECOND PER SECOND", "2 Metres PER Second Second"},
+        {"2 KM^2 HOURS PER KILOGRAM SECOND^3", "2 KiloMetre^2 Hours PER KiloGram Second^3"},
+    };
+    for (const auto& [line, wording] : what) {
+        const std::string text = line;
+        const std::size_t blank = text.find(' ');
+        EXPECT_EQ(WhatWording(text.substr(0, blank + 1), text.substr(blank + 1)), wording) << line;
+    }
+    struct Case {
+        const char* number;
+        const char* units;
+        const char* to;
+        const char* wording;
+    };
+    const Case to[] = {
+        {"7.2 ", "MEGAJOULES", "KILOWATT HOURS", "KiloWatt Hours"}, // 2
+        {"1 ", "JOULE", "KILOWATT HOURS", "KiloWatt Hour"},       // 2.8D-7
+        {"50 ", "NEWTON METRES", "FOOT POUNDFORCE", "Foot PoundForce"},
+        {"1 ", "KG", "CENTIKG", "CentiKiloGrams"},
+        {"1 ", "NEWTON", "KILOGRAM METRE PER SECOND^2", "KiloGram Metre PER Second^2"},
+        {"10 ", "METRES PER SECOND^2", "FEET PER SECOND PER SECOND", "Feet PER Second Second"},
+        {"2 ", "KILOMETRE", "MILLIKILOMETRES", "MilliKiloMetres"},
+    };
+    for (const Case& c : to) {
+        EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
+    }
+}
+
+TEST_F(ResultWording, TheNextWhatLineLeavesTheEarlierWordsOfTheLastToWordingSingular)
+{
+    ToWording("50 ", "NEWTON METRES", "FOOT POUNDFORCE");
+    ParseWhat("3 ", "FEET");
+    EXPECT_EQ(state.reuse.previousTo, "Foot PoundForce");
 }
 
 } // namespace

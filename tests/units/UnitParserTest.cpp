@@ -102,7 +102,7 @@ TEST_F(UnitParser, AnUndefinedWordIsShownAsFarAsItWasReadWithTheRestOfTheLine)
         {"ZORK PER HOUR", "ZORK PER HOUR"},
         {"FOOBAR PER HOUR", "OOBAR PER HOUR"}, // f (femto) was split off
         {"FORTNIGHTX", "ORTNIGHTX"},
-        {"MICROMETRE", "ROMETRE"}, // mi, then c
+        {"MICROZORK", "ROZORK"}, // the rest fails as Micro too: mi, then c
         {"METRE KILO", ""},        // a prefix alone leaves nothing
         {"^2", ""},
         {"MILES ZORKS", "ZORK"}, // the plural S is off
