@@ -8,8 +8,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= 1
 BENCH_BUILD ?= build-bench
+WEB_BUILD ?= build-emscripten
+WEB_PAGE ?= build-web
 
-.PHONY: all run test install fuzz bench clean
+.PHONY: all run test install fuzz bench web clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_EXTRA)
@@ -42,5 +44,14 @@ bench:
 	$(BENCH_BUILD)/kalvor_bench
 	bash bench/compare.sh $(BENCH_BUILD)/kalvor
 
+# The page: the program built with Emscripten into $(WEB_BUILD), gathered with
+# its terminal into $(WEB_PAGE). Emscripten's optimizer finds Debian's acorn
+# only through NODE_PATH.
+web:
+	[ -d node_modules/@xterm/xterm ] || npm ci
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DKALVOR_PAGE_DIR=$(abspath $(WEB_PAGE))
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target page -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_PAGE)
