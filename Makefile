@@ -1,5 +1,5 @@
 # Thin wrapper around CMake: `make`, `make run`, `make test`; also `make install`,
-# `make fuzz` and `make bench`.
+# `make fuzz`, `make bench` and `make web`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
@@ -20,7 +20,10 @@ all:
 run: all
 	./$(BUILD)/kalvor
 
+# The page too where Emscripten is installed; its tests are skipped otherwise.
 test: all
+	@if command -v emcc > /dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "Emscripten is not installed: the page is not built and its tests are skipped"; fi
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 install: all
@@ -43,6 +46,8 @@ bench:
 	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench kalvor_runtimer -j $(JOBS)
 	$(BENCH_BUILD)/kalvor_bench
 	bash bench/compare.sh $(BENCH_BUILD)/kalvor
+	@if command -v emcc > /dev/null; then $(MAKE) --no-print-directory web && node bench/page.mjs $(WEB_PAGE); \
+	else echo "Emscripten is not installed: no figures of the page"; fi
 
 # The page: the program built with Emscripten into $(WEB_BUILD), gathered with
 # its terminal into $(WEB_PAGE). Emscripten's optimizer finds Debian's acorn

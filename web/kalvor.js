@@ -62,6 +62,17 @@
     return cell.isBgPalette() ? ANSI_OF[cell.getBgColor() & 7] : -1;
   }
 
+  // Adds a callback; the function returned takes it away again.
+  function Listen(callbacks, callback) {
+    callbacks.push(callback);
+    return () => {
+      const at = callbacks.indexOf(callback);
+      if (at >= 0) {
+        callbacks.splice(at, 1);
+      }
+    };
+  }
+
   function mount(element, options = {}) {
     const frame = document.createElement('div');
     frame.className = 'kalvor-frame';
@@ -117,24 +128,35 @@
       }
     }
 
-    // The font size at which the 80x25 cells fill the element's width or height.
+    // The largest whole font size at which the 80x25 cells fit in the element.
+    // Cells are whole pixels, so a size worked out from the last one can
+    // still be too large; it then goes down, and not up again to a size found
+    // too large, until the element changes size.
+    let tooLarge = Infinity;
     function Fit() {
       const screenElement = term.element.querySelector('.xterm-screen');
       const width = screenElement.offsetWidth;
       const height = screenElement.offsetHeight;
       const room = element.getBoundingClientRect();
-      const reserved = element.querySelector('.kalvor-ended')?.offsetHeight ?? 0;
-      if (!width || !height || !room.width || room.height <= reserved) {
+      if (!width || !height || !room.width || !room.height) {
         return;
       }
-      const scale = Math.min(room.width / width, (room.height - reserved) / height);
-      const size = Math.max(1, Math.floor(term.options.fontSize * scale * 4) / 4);
-      if (Math.abs(size - term.options.fontSize) >= 0.25) {
+      const current = term.options.fontSize;
+      let size = Math.floor(current * Math.min(room.width / width, room.height / height));
+      if (width > room.width || height > room.height) {
+        tooLarge = Math.min(tooLarge, current);
+        size = Math.min(size, current - 1);
+      }
+      size = Math.max(1, Math.min(size, tooLarge - 1));
+      if (size !== current) {
         term.options.fontSize = size;
         requestAnimationFrame(Fit);
       }
     }
-    const resizing = new ResizeObserver(() => requestAnimationFrame(Fit));
+    const resizing = new ResizeObserver(() => {
+      tooLarge = Infinity;
+      requestAnimationFrame(Fit);
+    });
     resizing.observe(element);
 
     function Start() {
@@ -149,8 +171,11 @@
           current.cursor = { row, column, visible };
           term.write(bytes, () => {
             if (current.live) {
+              if (performance.getEntriesByName('kalvor-first-screen').length === 0) {
+                performance.mark('kalvor-first-screen'); // for the benchmark
+              }
               MarkBlinking();
-              screenCallbacks.forEach((callback) => callback());
+              screenCallbacks.slice().forEach((callback) => callback());
             }
           });
         },
@@ -171,7 +196,7 @@
         finished() {
           if (current.live) {
             current.ended = true;
-            term.write('', () => exitCallbacks.forEach((callback) => callback()));
+            term.write('', () => exitCallbacks.slice().forEach((callback) => callback()));
           }
         },
       };
@@ -248,12 +273,8 @@
         const buffer = term.buffer.active;
         return { row: buffer.cursorY + 1, column: buffer.cursorX + 1, visible: run.cursor.visible && !run.ended };
       },
-      onExit(callback) {
-        exitCallbacks.push(callback);
-      },
-      onScreen(callback) {
-        screenCallbacks.push(callback);
-      },
+      onExit: (callback) => Listen(exitCallbacks, callback),
+      onScreen: (callback) => Listen(screenCallbacks, callback),
       restart() {
         Stop();
         Start();
