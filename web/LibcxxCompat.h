@@ -102,7 +102,7 @@ inline int ShortestScientific(double value, char (&text)[64])
             }
             *digit = '0';
         }
-        if (digit >= above && std::fabs(std::strtod(above, nullptr)) > std::fabs(value) &&
+        if (digit >= above && std::fabs(std::strtod(text, nullptr)) < std::fabs(value) &&
             std::strtod(above, nullptr) == value) {
             std::memcpy(text, above, sizeof text);
             return length;
@@ -134,8 +134,10 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 }
 
 // The general format: an optional minus sign, digits with an optional point
-// and decimals, an optional exponent; no plus sign, blanks, hexadecimal,
-// infinity or NaN, which strtod alone would take.
+// and decimals, an optional exponent; no plus sign, blanks or hexadecimal,
+// which strtod alone would take. Infinity and NaN are refused too, where
+// the standard takes them: the program refuses a number that does not begin
+// with a digit or a point before it asks.
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format = chars_format::general)
 {
@@ -174,7 +176,8 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     const std::string text(first, at);
     errno = 0;
     const double read = std::strtod(text.c_str(), nullptr);
-    if (errno == ERANGE) {
+    // The C library also reports a result among the subnormals, which is in range.
+    if (errno == ERANGE && (std::isinf(read) || read == 0)) {
         return {at, errc::result_out_of_range};
     }
     value = read;
