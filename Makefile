@@ -40,20 +40,23 @@ fuzz:
 	  -dict=tests/fuzz/kalvor.dict -artifact_prefix=$(FUZZ_BUILD)/findings/ \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
-# The hot operations, then the whole program against GNU units.
+# The hot operations, the whole program against GNU units, then the page;
+# it fails when any target is missed.
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVOR_BENCH=ON
 	cmake --build $(BENCH_BUILD) --target kalvor kalvor_bench kalvor_runtimer -j $(JOBS)
 	$(BENCH_BUILD)/kalvor_bench
-	bash bench/compare.sh $(BENCH_BUILD)/kalvor
-	@if command -v emcc > /dev/null; then $(MAKE) --no-print-directory web && node bench/page.mjs $(WEB_PAGE); \
-	else echo "Emscripten is not installed: no figures of the page"; fi
+	@status=0; bash bench/compare.sh $(BENCH_BUILD)/kalvor || status=1; \
+	if command -v emcc > /dev/null; then \
+	  { $(MAKE) --no-print-directory web && node bench/page.mjs $(WEB_PAGE); } || status=1; \
+	else echo "Emscripten is not installed: no figures of the page"; fi; \
+	exit $$status
 
 # The page: the program built with Emscripten into $(WEB_BUILD), gathered with
 # its terminal into $(WEB_PAGE). Emscripten's optimizer finds Debian's acorn
 # only through NODE_PATH.
 web:
-	[ -d node_modules/@xterm/xterm ] || npm ci
+	[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DKALVOR_PAGE_DIR=$(abspath $(WEB_PAGE))
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target page -j $(JOBS)

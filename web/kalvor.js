@@ -85,12 +85,25 @@
       fontSize: 16,
       theme: THEME,
       cursorBlink: false,
+      customGlyphs: true,
       screenReaderMode: true,
       drawBoldTextInBrightColors: false,
       minimumContrastRatio: 1,
       macOptionIsMeta: true,
     });
     term.open(frame);
+    // Drawn with WebGL the terminal draws box drawing and blocks itself, so
+    // no font needs them; without WebGL, or once its context is lost, the
+    // terminal draws into the DOM with the font's glyphs.
+    if (window.WebglAddon) {
+      try {
+        const webgl = new window.WebglAddon.WebglAddon();
+        webgl.onContextLoss(() => webgl.dispose());
+        term.loadAddon(webgl);
+      } catch (error) {
+        console.info('KALVOR: no WebGL, the terminal draws into the DOM');
+      }
+    }
     term.attachCustomKeyEventHandler(KeyForProgram);
     const blinking = document.createElement('div');
     blinking.className = 'kalvor-blinking';

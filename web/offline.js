@@ -5,7 +5,7 @@ const CACHE = 'kalvor-page';
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE).then((cache) => cache.addAll([
-      './', 'index.html', 'page.css', 'xterm.css', 'xterm.js',
+      './', 'index.html', 'page.css', 'xterm.css', 'xterm.js', 'addon-webgl.js',
       'kalvor.js', 'kalvor-program.js', 'kalvor-program.wasm',
     ])).then(() => self.skipWaiting()),
   );

@@ -382,6 +382,13 @@ describe('the page around the program', () => {
     await context.close();
   });
 
+  test('the terminal draws with WebGL, box drawing included, so no font needs it', async () => {
+    const context = await browser.newContext();
+    const page = await OpenPage(context, server.url);
+    assert.ok(await page.locator('.xterm-screen canvas').count() > 0);
+    await context.close();
+  });
+
   test('the rows are in the DOM for screen readers', async () => {
     const context = await browser.newContext();
     const page = await OpenPage(context, server.url);
