@@ -173,7 +173,14 @@
     resizing.observe(element);
 
     function Start() {
-      const current = { keys: [], waiting: null, live: true, cursor: { row: 1, column: 1, visible: false } };
+      const current = {
+        keys: [],
+        waiting: null,
+        live: true,
+        shown: false,
+        messages: [],
+        cursor: { row: 1, column: 1, visible: false },
+      };
       run = current;
       term.reset();
       const page = {
@@ -181,6 +188,7 @@
           if (!current.live) {
             return;
           }
+          current.shown = true;
           current.cursor = { row, column, visible };
           term.write(bytes, () => {
             if (current.live) {
@@ -209,23 +217,32 @@
         finished() {
           if (current.live) {
             current.ended = true;
-            term.write('', () => exitCallbacks.slice().forEach((callback) => callback()));
+            term.write('', () => exitCallbacks.slice().forEach((callback) => callback('')));
           }
         },
       };
-      current.page = page;
       const args = options.rate !== undefined ? ['--rate', String(options.rate)] : [];
       window.KalvorProgram({
         arguments: args,
         kalvorPage: page,
         print: (text) => console.log(text),
-        printErr: (text) => console.error(text),
+        printErr: (text) => {
+          current.messages.push(text);
+          console.error(text);
+        },
         instantiateWasm(imports, receive) {
           CompiledProgram()
             .then((module) => WebAssembly.instantiate(module, imports))
             .then((instance) => receive(instance));
           return {};
         },
+      }).then(() => {
+        // The program has run up to its first key wait, or has ended before
+        // showing a screen, as when the command line refuses the rate.
+        if (current.live && !current.shown && !current.ended) {
+          current.ended = true;
+          exitCallbacks.slice().forEach((callback) => callback(current.messages.join('\n')));
+        }
       });
     }
 

@@ -30,8 +30,8 @@ const char* ErrorName(std::errc error)
 
 int main()
 {
-    std::vector<double> values = {1.0, 0.1, 0.3, 123.456, 99.779328, 5e-324, 2.2250738585072014e-308,
-                                  1.7976931348623157e308, 9007199254740992.0};
+    std::vector<double> values = {
+        1.0, 0.1, 0.3, 123.456, 99.779328, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 9007199254740992.0};
     for (int exponent = -1074; exponent <= 1023; ++exponent) {
         values.push_back(std::ldexp(1.0, exponent)); // where the spacing of doubles changes
     }
@@ -55,8 +55,8 @@ int main()
         std::printf("%.*s %.*s %s %d\n", static_cast<int>(a.ptr - shortest), shortest, static_cast<int>(b.ptr - nine),
                     nine, ErrorName(c.ec), back == value);
     }
-    const char* texts[] = {"1e400", "1e-400", "4e-320", "0x10", "+1", " 1", ".5", "5.", ".", "-", "1e", "1e+",
-                           "-0.5e-3", "12abc", "1.5D3"};
+    const char* texts[] = {"1e400", "1e-400", "4e-320", "0x10", "+1",      " 1",    ".5",   "5.",
+                           ".",     "-",      "1e",     "1e+",  "-0.5e-3", "12abc", "1.5D3"};
     for (const char* text : texts) {
         double value = -7;
         const auto result = std::from_chars(text, text + std::strlen(text), value);

@@ -347,6 +347,15 @@ describe('the page around the program', () => {
     await context.close();
   });
 
+  test('a refused rate is said under the empty screen', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${server.url}?rate=abc`);
+    await page.waitForSelector('.kalvor-ended', { state: 'visible' });
+    assert.match(await page.locator('.kalvor-ended span').textContent(), /the rate `abc' does not start with a number/);
+    await context.close();
+  });
+
   for (const viewport of [{ width: 420, height: 260 }, { width: 960, height: 540 }, { width: 1600, height: 900 }]) {
     test(`a window of ${viewport.width}x${viewport.height} shows the whole screen`, async () => {
       const context = await browser.newContext({ viewport });
