@@ -7,7 +7,7 @@
 namespace kalvor {
 
 // Terminal mode when standard input and standard output are both terminals,
-// pipe mode otherwise.
+// pipe mode otherwise; built for the browser, the page.
 std::unique_ptr<ConsoleBackend> MakeConsoleBackend();
 
 } // namespace kalvor

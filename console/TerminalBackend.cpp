@@ -120,9 +120,6 @@ void OnResize(int)
     gResized = 1;
 }
 
-// Ctrl-L: the whole screen is drawn again.
-constexpr char kRedrawKey = ControlKey('L');
-
 // The cursor position under the drawn screen, where the shell prompt goes.
 void SetBelowScreen(int rows)
 {
@@ -332,11 +329,15 @@ int TerminalBackend::NextByte(Wait wait)
     return static_cast<std::uint8_t>(input_[inputNext_++]);
 }
 
+namespace {
+
+std::string ControlSequenceKey(int introducer, TerminalInput& input);
+
 // After ESC. An Escape with nothing after it within the brief wait is the
 // Escape key; with a byte after it, Alt and that key, never an Escape.
-std::string TerminalBackend::EscapeSequenceKey()
+std::string EscapeSequenceKey(TerminalInput& input)
 {
-    int next = NextByte(Wait::Briefly);
+    int next = input.NextByte(TerminalInput::Wait::Briefly);
     if (next < 0) {
         return std::string(kKeyEscape);
     }
@@ -344,18 +345,18 @@ std::string TerminalBackend::EscapeSequenceKey()
     bool altSequence = false;
     while (next == 0x1b) {
         altSequence = true;
-        next = NextByte(Wait::Briefly);
+        next = input.NextByte(TerminalInput::Wait::Briefly);
         if (next < 0) {
             return {};
         }
     }
     std::string key;
     if (next == '[' || next == 'O') {
-        key = ControlSequenceKey(next);
+        key = ControlSequenceKey(next, input);
     } else if (const int length = next >= 0x80 ? Utf8SequenceLength(static_cast<std::uint8_t>(next)) : 0; length > 1) {
         // Alt and a character beyond ASCII: read whole, no key.
         for (int i = 1; i < length; ++i) {
-            if (NextByte(Wait::Briefly) < 0) {
+            if (input.NextByte(TerminalInput::Wait::Briefly) < 0) {
                 break;
             }
         }
@@ -371,19 +372,19 @@ std::string TerminalBackend::EscapeSequenceKey()
 // read whole, and one the program does not know is no key. The Linux
 // console's F1 to F5 are "ESC [ [" and a letter; rxvt ends Home, End and the
 // other editing keys with "$", "^" or "@" when Shift or Ctrl is held.
-std::string TerminalBackend::ControlSequenceKey(int introducer)
+std::string ControlSequenceKey(int introducer, TerminalInput& input)
 {
     int number = 0;
     bool numbered = false;
     bool firstParameter = true;
     int modifiers = 0; // the second parameter: 1 and the Shift 1, Alt 2, Ctrl 4 bits
     for (bool first = true;; first = false) {
-        const int byte = NextByte(Wait::Briefly);
+        const int byte = input.NextByte(TerminalInput::Wait::Briefly);
         if (byte < 0) {
             return {};
         }
         if (first && introducer == '[' && byte == '[') {
-            const int letter = NextByte(Wait::Briefly);
+            const int letter = input.NextByte(TerminalInput::Wait::Briefly);
             return letter >= 'A' && letter <= 'E' ? TwoCharacterKey(static_cast<char>(';' + (letter - 'A')))
                                                   : std::string();
         }
@@ -407,37 +408,47 @@ std::string TerminalBackend::ControlSequenceKey(int introducer)
     }
 }
 
+} // namespace
+
+std::string TerminalKey(int byte, TerminalInput& input)
+{
+    std::string key;
+    if (byte == '\r' || byte == '\n') {
+        key = kKeyEnter;
+    } else if (byte == 127 || byte == '\b') {
+        key = kKeyBackspace;
+    } else if (byte == 0x1b) {
+        key = EscapeSequenceKey(input);
+    } else if (byte < 0x80) {
+        key = std::string(1, static_cast<char>(byte));
+    } else if (const int length = Utf8SequenceLength(static_cast<std::uint8_t>(byte)); length > 0) {
+        std::string sequence(1, static_cast<char>(byte));
+        for (int i = 1; i < length; ++i) {
+            const int next = input.NextByte(TerminalInput::Wait::Briefly);
+            if (next < 0) {
+                break;
+            }
+            sequence += static_cast<char>(next);
+        }
+        if (const auto code = Cp437FromUtf8Sequence(sequence)) {
+            key = std::string(1, static_cast<char>(*code));
+        }
+    }
+    return key;
+}
+
 std::string TerminalBackend::WaitKey(const Screen& screen)
 {
     Draw(screen);
     waitingScreen_ = &screen;
     for (;;) {
         const int byte = NextByte(Wait::Forever);
-        std::string key;
         if (byte == kRedrawKey) {
             gResized = 1; // as after a resize: cleared, then every cell
             Draw(screen);
-        } else if (byte == '\r' || byte == '\n') {
-            key = kKeyEnter;
-        } else if (byte == 127 || byte == '\b') {
-            key = kKeyBackspace;
-        } else if (byte == 0x1b) {
-            key = EscapeSequenceKey();
-        } else if (byte < 0x80) {
-            key = std::string(1, static_cast<char>(byte));
-        } else if (const int length = Utf8SequenceLength(static_cast<std::uint8_t>(byte)); length > 0) {
-            std::string sequence(1, static_cast<char>(byte));
-            for (int i = 1; i < length; ++i) {
-                const int next = NextByte(Wait::Briefly);
-                if (next < 0) {
-                    break;
-                }
-                sequence += static_cast<char>(next);
-            }
-            if (const auto code = Cp437FromUtf8Sequence(sequence)) {
-                key = std::string(1, static_cast<char>(*code));
-            }
+            continue;
         }
+        std::string key = TerminalKey(byte, *this);
         if (!key.empty()) {
             waitingScreen_ = nullptr;
             return key;

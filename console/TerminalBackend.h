@@ -4,10 +4,32 @@
 #include <string>
 #include <termios.h>
 
+#include "console/Console.h"
 #include "console/ConsoleBackend.h"
 #include "console/TerminalDraw.h"
 
 namespace kalvor {
+
+// The bytes a terminal sends, from wherever they come: the terminal itself,
+// or the page's terminal in the browser.
+class TerminalInput {
+public:
+    enum class Wait { Forever, Briefly };
+    virtual ~TerminalInput() = default;
+    // The next input byte, or -1 when none came within the brief wait.
+    // Throws EndOfInput when no more will ever come.
+    virtual int NextByte(Wait wait) = 0;
+};
+
+// The key that a terminal's bytes give, from `byte` on, reading the rest of
+// its sequence from `input`: UTF-8 characters with a code page 437 glyph,
+// Enter, Backspace, Escape and the cursor, editing and function keys. Alt and
+// a letter is a key of its own. Empty for input that is no key, such as an
+// escape sequence the program does not know, which is read whole.
+std::string TerminalKey(int byte, TerminalInput& input);
+
+// Ctrl-L: the whole screen is drawn again; it is no key.
+inline constexpr char kRedrawKey = ControlKey('L');
 
 // Terminal mode: raw keys from the terminal, the screen drawn with ANSI
 // control sequences at the top-left. The terminal's modes, colours and cursor
@@ -18,30 +40,23 @@ namespace kalvor {
 // SIGSTOP) raw mode returns and the whole screen is drawn again. A terminal
 // smaller than 80x25 shows the part of the screen around the cursor. Input
 // that is not a terminal is read as it comes (for tests), without mode changes.
-class TerminalBackend : public ConsoleBackend {
+class TerminalBackend : public ConsoleBackend, private TerminalInput {
 public:
     explicit TerminalBackend(int inputFd = 0, int outputFd = 1);
     ~TerminalBackend() override;
     TerminalBackend(const TerminalBackend&) = delete;
     TerminalBackend& operator=(const TerminalBackend&) = delete;
 
-    // Draws the screen, then waits. UTF-8 characters with a code page 437
-    // glyph, Enter, Backspace, Escape and the cursor, editing and function
-    // keys are keys; every other input is ignored.
-    // Alt and a letter is a key of its own; an escape sequence that is no key
-    // is ignored whole. Ctrl-L draws the whole screen again and is no key.
+    // Draws the screen, then waits for a TerminalKey; every other input is
+    // ignored. Ctrl-L draws the whole screen again.
     std::string WaitKey(const Screen& screen) override;
     bool KeysFromKeyboard() const override { return true; }
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 
 private:
-    enum class Wait { Forever, Briefly };
-    // The next input byte, or -1 when none came within the brief wait.
     // Redraws after a resize. Throws EndOfInput when the terminal is gone.
-    int NextByte(Wait wait);
-    std::string EscapeSequenceKey();
-    std::string ControlSequenceKey(int introducer);
+    int NextByte(Wait wait) override;
     void Draw(const Screen& screen);
     void Send(const std::string& bytes);
     void Restore();

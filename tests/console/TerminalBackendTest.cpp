@@ -129,6 +129,62 @@ TEST(TerminalBackendKeys, EscapeAloneWaitsForTheRestOfASequence)
     close(sink);
 }
 
+// Key presses that each come as one run of bytes, as a page's terminal sends
+// them: the brief wait ends with the run.
+class PressedKeys : public TerminalInput {
+public:
+    explicit PressedKeys(std::vector<std::string> presses) : presses_(std::move(presses)) {}
+
+    int NextByte(Wait wait) override
+    {
+        while (next_ == current_.size()) {
+            if (wait == Wait::Briefly || pressed_ == presses_.size()) {
+                return -1;
+            }
+            current_ = presses_[pressed_++];
+            next_ = 0;
+        }
+        return static_cast<unsigned char>(current_[next_++]);
+    }
+
+    std::vector<std::string> Keys()
+    {
+        std::vector<std::string> keys;
+        for (int byte = NextByte(Wait::Forever); byte >= 0; byte = NextByte(Wait::Forever)) {
+            keys.push_back(TerminalKey(byte, *this));
+        }
+        return keys;
+    }
+
+private:
+    std::vector<std::string> presses_;
+    std::size_t pressed_ = 0;
+    std::string current_;
+    std::size_t next_ = 0;
+};
+
+TEST(TerminalKey, TheEndOfAKeyPressEndsItsSequence)
+{
+    struct PressCase {
+        const char* name;
+        std::vector<std::string> presses;
+        std::vector<std::string> keys; // empty: a press that is no key
+    };
+    const std::vector<PressCase> cases = {
+        {"Escape pressed alone, then b", {"\x1b", "b"}, {"\x1b", "b"}},
+        {"Alt-B in one press",
+         {"\x1b"
+          "b"},
+         {kKeyAltB}},
+        {"a whole sequence in one press", {"\x1b[A", "\x1b[3~"}, {kKeyUp, kKeyDelete}},
+        {"a sequence cut at its press is no key", {"\x1b[", "A"}, {"", "A"}},
+        {"a paste: keys one after another", {"62 M\r"}, {"6", "2", " ", "M", "\r"}},
+    };
+    for (const PressCase& c : cases) {
+        EXPECT_EQ(PressedKeys(c.presses).Keys(), c.keys) << c.name;
+    }
+}
+
 TEST(TerminalDraw, ColorsMapToSgrCodes)
 {
     const std::vector<std::pair<Cell, std::string>> cases = {
