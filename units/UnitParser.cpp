@@ -245,6 +245,9 @@ struct PrefixSplitting {
     // power term raises them. The power is -1 when square and cube both came up.
     double lengthProduct = 1;
     int lengthPower = 0;
+    // A prefix was taken off a word that was no square or cube word: it
+    // multiplies once, which no wording of raised prefixes can say as well.
+    bool prefixTakenOnce = false;
 };
 
 // 2 or 3 when the normalization wrote the word as a square or cube word
@@ -262,6 +265,59 @@ bool IsPoweredLength(int row, int power)
     DimensionVector lengthPower{};
     lengthPower[0] = power;
     return power > 0 && SquareOrCubePower(unit.name) == power && unit.exponents == lengthPower;
+}
+
+// The wording of a square or cube row whose length took raised prefixes: the
+// length row, a prefix long name on it (the Centi of CubicCentiMetre) and
+// the power term of one number ("^2", "^4" for KMSQ^2).
+struct RaisedWording {
+    int lengthRow = -1;
+    std::string_view prefixName;
+    std::string powerText;
+};
+
+// The powered row (IsPoweredLength) worded on its length, the row's name
+// without Square or Cubic, where that reads as a length whose square or cube
+// is the row: KiloMetre^2 reads back as KMSQ does. None where the name names
+// no such length (SquareArpent) or the power is too large to write.
+std::optional<RaisedWording> WordingOnLength(int row, int lengthPower, double typedPower)
+{
+    const UnitRow& powered = Tables().units[static_cast<std::size_t>(row)];
+    const std::string_view length = std::string_view(powered.name).substr(lengthPower == 2 ? 6 : 5);
+    const double power = typedPower * lengthPower;
+    if (!std::isfinite(power)) {
+        return std::nullopt;
+    }
+    const auto readsAs = [&](std::string_view prefixName, double prefixValue) -> std::optional<RaisedWording> {
+        const std::optional<int> found = LookupUnit(length.substr(prefixName.size()));
+        if (!found) {
+            return std::nullopt;
+        }
+        const UnitRow& unit = Tables().units[static_cast<std::size_t>(*found)];
+        DimensionVector lengthVector{};
+        lengthVector[0] = 1;
+        const double factor = std::pow(unit.factor / prefixValue, lengthPower);
+        if (unit.exponents != lengthVector || !(std::fabs(factor - powered.factor) <= 1e-12 * powered.factor)) {
+            return std::nullopt;
+        }
+        const NumberChars number = NumberText(power);
+        const std::string_view digits = TextOf(number);
+        return RaisedWording{*found, prefixName, "^" + std::string(digits.substr(digits[0] == ' ' ? 1 : 0))};
+    };
+    if (std::optional<RaisedWording> bare = readsAs({}, 1)) {
+        return bare;
+    }
+    for (int p = 0; p <= Tables().highestPrefix; ++p) {
+        const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(p)];
+        std::string longName = prefix.name;
+        ExpandPrefixName(longName);
+        if (longName == prefix.name && length.size() > longName.size() && length.starts_with(longName)) {
+            if (std::optional<RaisedWording> onPrefix = readsAs(prefix.name, prefix.value)) {
+                return onPrefix;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // Splits the first metric prefix off the letters as typed (never off letters
@@ -311,6 +367,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         splitting.lengthPower = splitting.lengthPower == 0 || splitting.lengthPower == power ? power : -1;
     } else {
         state.parse.prefixProduct *= prefixRow.value;
+        splitting.prefixTakenOnce = true;
     }
     typed.erase(0, length);
     // Every prefix is worded, so that the wording reads back the same product.
@@ -345,16 +402,26 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         }
         // Prefixes taken off a square or cube word's length go with a row that
         // is that square or cube; read with another, they would be a guess.
-        const bool poweredAsTyped = splitting.lengthPower == 0 || (row && IsPoweredLength(*row, splitting.lengthPower));
+        // They are worded on the length, as they were read; where no wording
+        // reads back the same, the word is refused.
+        std::optional<RaisedWording> raised;
+        if (row && IsPoweredLength(*row, splitting.lengthPower) && !splitting.prefixTakenOnce) {
+            raised = WordingOnLength(*row, splitting.lengthPower, state.parse.power);
+        }
+        const bool poweredAsTyped = splitting.lengthPower == 0 || raised;
         if (row && poweredAsTyped) {
-            if (splitting.lengthPower != 0) {
+            int wordedRow = *row;
+            if (raised) {
                 state.parse.prefixProduct *= std::pow(splitting.lengthProduct, splitting.lengthPower);
+                state.wording.prefixText.append(raised->prefixName);
+                state.parse.powerText = raised->powerText;
+                wordedRow = raised->lengthRow;
             }
             if (wordTrace != nullptr) {
                 wordTrace->unitRow = *row;
                 wordTrace->prefixProduct = state.parse.prefixProduct;
             }
-            WordUnitSpecifier(state, *row, typedNumber);
+            WordUnitSpecifier(state, wordedRow, typedNumber);
             // The TO wording follows the value after each factor, before the exponents.
             const double stepExponent = state.parse.power * state.parse.perSign * state.side;
             state.parse.quantityValue =
