@@ -251,6 +251,61 @@ TEST_F(ResultWording, EverySpecifierIsWordedWithEveryPrefixTheEarlierOnesSingula
     }
 }
 
+// Prefixes raised with a square or cube word are worded on its length, the
+// power one term, so that the wording reads back what was read: KMSQ is
+// (1000 m)^2, KiloMetre^2; KMSQ^2 is KiloMetre^4. A prefix before a whole
+// square or cube word counts once and is worded as before.
+TEST_F(ResultWording, PrefixesRaisedWithASquareOrCubeWordAreWordedOnItsLength)
+{
+    const std::pair<const char*, const char*> what[] = {
+        {"1 KMSQ", "1 KiloMetre^2"},
+        {"5 KMSQ", "5 KiloMetres^2"},
+        {"5 KMSQ^2", "5 KiloMetres^4"},
+        {"2 KMSQ^-0.5", "2 KiloMetres^-1"},
+        {"2 KMSQ^1.5", "2 KiloMetres^3"},
+        {"1 KILOKMSQ", "1 KiloKiloMetre^2"},
+        {"2 CM_CUBED", "2 CentiMetres^3"},
+        {"1 DECIMETRE_CUBED", "1 DeciMetre^3"},
+        // CubicCentiMetre is Centi and Metre cubed.
+        {"3 KCMCUBED", "3 KiloCentiMetres^3"},
+        {"1 MICROFTSQ", "1 MicroFoot^2"},
+        {"5 KFTSQ", "5 KiloFeet^2"},
+        {"1 KINSQ", "1 KiloInch^2"},
+        {"3 KINSQ", "3 KiloInches^2"},
+        {"2 HYARDCUBED", "2 HectoYards^3"},
+        {"2 KMILESQUARE", "2 KiloMiles^2"},
+        {"2 KMSQ HOURS", "2 KiloMetre^2 Hours"},
+        {"2 FEET PER KMSQ", "2 Feet PER KiloMetre^2"},
+        {"2 FEET PER HOUR KMSQ^2", "2 Feet PER Hour KiloMetre^4"},
+        {"5 KILOSQUAREMETRE", "5 KiloSquareMetres"},
+        {"5 KILOSQM", "5 KiloSquareMetres"},
+    };
+    for (const auto& [line, wording] : what) {
+        const std::string text = line;
+        const std::size_t blank = text.find(' ');
+        EXPECT_EQ(WhatWording(text.substr(0, blank + 1), text.substr(blank + 1)), wording) << line;
+    }
+    struct Case {
+        const char* number;
+        const char* units;
+        const char* to;
+        const char* wording;
+    };
+    const Case to[] = {
+        {"1 ", "FEET^2", "KMSQ", "KiloMetre^2"},               // 9.290304D-8
+        {"3000000 ", "METRE^2", "KMSQ", "KiloMetres^2"},       // 3
+        {"1 ", "LITRE", "CM_CUBED", "CentiMetres^3"},          // 1000
+        {"1 ", "CUBICCENTIMETRE", "DECIMETRE_CUBED", "DeciMetre^3"}, // .001
+        {"1 ", "KILOMETRE^4", "KMSQ^2", "KiloMetre^4"},        // 1
+        {"2 ", "METRES PER SECOND", "KMSQ PER SECOND KILOMETRE", "KiloMetre^2 PER Second KiloMetre"}, // .002
+        {"1 ", "HECTARE", "HMSQ", "HectoMetre^2"},             // 1
+        {"5 ", "HECTARES", "HMSQ", "HectoMetres^2"},           // 5
+    };
+    for (const Case& c : to) {
+        EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
+    }
+}
+
 TEST_F(ResultWording, TheNextWhatLineLeavesTheEarlierWordsOfTheLastToWordingSingular)
 {
     ToWording("50 ", "NEWTON METRES", "FOOT POUNDFORCE");
