@@ -405,7 +405,8 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         // They are worded on the length, as they were read; where no wording
         // reads back the same, the word is refused.
         std::optional<RaisedWording> raised;
-        if (row && IsPoweredLength(*row, splitting.lengthPower) && !splitting.prefixTakenOnce) {
+        if (splitting.lengthPower > 0 && row && IsPoweredLength(*row, splitting.lengthPower) &&
+            !splitting.prefixTakenOnce) {
             raised = WordingOnLength(*row, splitting.lengthPower, state.parse.power);
         }
         const bool poweredAsTyped = splitting.lengthPower == 0 || raised;

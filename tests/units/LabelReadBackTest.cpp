@@ -140,11 +140,10 @@ TEST_F(LabelReadBack, EveryLabelReadsBackAsTheQuantityItNames)
     // Square and cube words with prefixes on their length, which are raised
     // with the word; the specifier may put more prefixes in front. A
     // specifier is one of them one time in four.
-    const std::vector<std::string> squares = {"KMSQ",     "MSQ",       "CMSQ",         "MICROFTSQ",
-                                              "FTSQUARE", "IN_SQ",     "KYARDSQ",      "MILESQ",
-                                              "PERCHSQ",  "MMSQUARE",  "FRENCHFTSQ",   "HMSQ"};
-    const std::vector<std::string> cubes = {"CM_CUBED", "DECIMETRE_CUBED", "KMCUBED",  "FTCUBED",
-                                            "INCUBE",   "YARDCUBIC",       "MCUBED",   "MILLIFT_CUBED"};
+    const std::vector<std::string> squares = {"KMSQ",    "MSQ",    "CMSQ",    "MICROFTSQ", "FTSQUARE",   "IN_SQ",
+                                              "KYARDSQ", "MILESQ", "PERCHSQ", "MMSQUARE",  "FRENCHFTSQ", "HMSQ"};
+    const std::vector<std::string> cubes = {"CM_CUBED", "DECIMETRE_CUBED", "KMCUBED", "FTCUBED",
+                                            "INCUBE",   "YARDCUBIC",       "MCUBED",  "MILLIFT_CUBED"};
     const std::size_t rowGroups = groups.size();
     const auto group = [&]() -> const std::vector<std::string>& {
         const std::size_t g = pick(8);

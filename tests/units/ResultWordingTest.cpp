@@ -292,14 +292,14 @@ TEST_F(ResultWording, PrefixesRaisedWithASquareOrCubeWordAreWordedOnItsLength)
         const char* wording;
     };
     const Case to[] = {
-        {"1 ", "FEET^2", "KMSQ", "KiloMetre^2"},               // 9.290304D-8
-        {"3000000 ", "METRE^2", "KMSQ", "KiloMetres^2"},       // 3
-        {"1 ", "LITRE", "CM_CUBED", "CentiMetres^3"},          // 1000
-        {"1 ", "CUBICCENTIMETRE", "DECIMETRE_CUBED", "DeciMetre^3"}, // .001
-        {"1 ", "KILOMETRE^4", "KMSQ^2", "KiloMetre^4"},        // 1
+        {"1 ", "FEET^2", "KMSQ", "KiloMetre^2"},                                                      // 9.290304D-8
+        {"3000000 ", "METRE^2", "KMSQ", "KiloMetres^2"},                                              // 3
+        {"1 ", "LITRE", "CM_CUBED", "CentiMetres^3"},                                                 // 1000
+        {"1 ", "CUBICCENTIMETRE", "DECIMETRE_CUBED", "DeciMetre^3"},                                  // .001
+        {"1 ", "KILOMETRE^4", "KMSQ^2", "KiloMetre^4"},                                               // 1
         {"2 ", "METRES PER SECOND", "KMSQ PER SECOND KILOMETRE", "KiloMetre^2 PER Second KiloMetre"}, // .002
-        {"1 ", "HECTARE", "HMSQ", "HectoMetre^2"},             // 1
-        {"5 ", "HECTARES", "HMSQ", "HectoMetres^2"},           // 5
+        {"1 ", "HECTARE", "HMSQ", "HectoMetre^2"},                                                    // 1
+        {"5 ", "HECTARES", "HMSQ", "HectoMetres^2"},                                                  // 5
     };
     for (const Case& c : to) {
         EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
