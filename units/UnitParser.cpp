@@ -245,9 +245,6 @@ struct PrefixSplitting {
     // power term raises them. The power is -1 when square and cube both came up.
     double lengthProduct = 1;
     int lengthPower = 0;
-    // A prefix was taken off a word that was no square or cube word: it
-    // multiplies once, which no wording of raised prefixes can say as well.
-    bool prefixTakenOnce = false;
 };
 
 // 2 or 3 when the normalization wrote the word as a square or cube word
@@ -267,28 +264,21 @@ bool IsPoweredLength(int row, int power)
     return power > 0 && SquareOrCubePower(unit.name) == power && unit.exponents == lengthPower;
 }
 
-// The wording of a square or cube row whose length took raised prefixes: the
-// length row, a prefix long name on it (the Centi of CubicCentiMetre) and
-// the power term of one number ("^2", "^4" for KMSQ^2).
-struct RaisedWording {
+// A square or cube row's length as worded: the length row and a prefix long
+// name on it (the Centi of CubicCentiMetre).
+struct WordedLength {
     int lengthRow = -1;
     std::string_view prefixName;
-    std::string powerText;
 };
 
-// The powered row (IsPoweredLength) worded on its length, the row's name
-// without Square or Cubic, where that reads as a length whose square or cube
-// is the row: KiloMetre^2 reads back as KMSQ does. None where the name names
-// no such length (SquareArpent) or the power is too large to write.
-std::optional<RaisedWording> WordingOnLength(int row, int lengthPower, double typedPower)
+// The length of a powered row (IsPoweredLength), the row's name without
+// Square or Cubic, where that reads as a length whose square or cube is the
+// row; none where it names no such length (SquareArpent).
+std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
 {
     const UnitRow& powered = Tables().units[static_cast<std::size_t>(row)];
     const std::string_view length = std::string_view(powered.name).substr(lengthPower == 2 ? 6 : 5);
-    const double power = typedPower * lengthPower;
-    if (!std::isfinite(power)) {
-        return std::nullopt;
-    }
-    const auto readsAs = [&](std::string_view prefixName, double prefixValue) -> std::optional<RaisedWording> {
+    const auto readsAs = [&](std::string_view prefixName, double prefixValue) -> std::optional<WordedLength> {
         const std::optional<int> found = LookupUnit(length.substr(prefixName.size()));
         if (!found) {
             return std::nullopt;
@@ -300,11 +290,9 @@ std::optional<RaisedWording> WordingOnLength(int row, int lengthPower, double ty
         if (unit.exponents != lengthVector || !(std::fabs(factor - powered.factor) <= 1e-12 * powered.factor)) {
             return std::nullopt;
         }
-        const NumberChars number = NumberText(power);
-        const std::string_view digits = TextOf(number);
-        return RaisedWording{*found, prefixName, "^" + std::string(digits.substr(digits[0] == ' ' ? 1 : 0))};
+        return WordedLength{*found, prefixName};
     };
-    if (std::optional<RaisedWording> bare = readsAs({}, 1)) {
+    if (const std::optional<WordedLength> bare = readsAs({}, 1)) {
         return bare;
     }
     for (int p = 0; p <= Tables().highestPrefix; ++p) {
@@ -312,7 +300,7 @@ std::optional<RaisedWording> WordingOnLength(int row, int lengthPower, double ty
         std::string longName = prefix.name;
         ExpandPrefixName(longName);
         if (longName == prefix.name && length.size() > longName.size() && length.starts_with(longName)) {
-            if (std::optional<RaisedWording> onPrefix = readsAs(prefix.name, prefix.value)) {
+            if (const std::optional<WordedLength> onPrefix = readsAs(prefix.name, prefix.value)) {
                 return onPrefix;
             }
         }
@@ -367,12 +355,37 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         splitting.lengthPower = splitting.lengthPower == 0 || splitting.lengthPower == power ? power : -1;
     } else {
         state.parse.prefixProduct *= prefixRow.value;
-        splitting.prefixTakenOnce = true;
     }
     typed.erase(0, length);
     // Every prefix is worded, so that the wording reads back the same product.
     state.wording.prefixText += longName;
     return prefix;
+}
+
+// Raises the prefixes taken off the length of a square or cube word with it
+// and words them on that length, the power as one term (KMSQ as
+// KiloMetre^2, KMSQ^2 as KiloMetre^4), so that the wording reads back the
+// same; wordedRow becomes the length row. False, and nothing changed, where
+// the row is no such square or cube, where no such wording exists, or where
+// prefixes taken once besides (off a word that was no square or cube word)
+// multiply by other than 1: the wording would raise them too.
+bool RaiseOnLength(DialogueState& state, int row, const PrefixSplitting& splitting, int& wordedRow)
+{
+    const double power = state.parse.power * splitting.lengthPower;
+    if (!IsPoweredLength(row, splitting.lengthPower) || state.parse.prefixProduct != 1 || !std::isfinite(power)) {
+        return false;
+    }
+    const std::optional<WordedLength> length = LengthOfPoweredRow(row, splitting.lengthPower);
+    if (!length) {
+        return false;
+    }
+    state.parse.prefixProduct *= std::pow(splitting.lengthProduct, splitting.lengthPower);
+    state.wording.prefixText.append(length->prefixName);
+    const NumberChars number = NumberText(power);
+    const std::string_view digits = TextOf(number);
+    state.parse.powerText.assign("^").append(digits.substr(digits[0] == ' ' ? 1 : 0));
+    wordedRow = length->lengthRow;
+    return true;
 }
 
 // Resolves one word into prefixes and a unit row and applies it; typedNumber
@@ -402,22 +415,10 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         }
         // Prefixes taken off a square or cube word's length go with a row that
         // is that square or cube; read with another, they would be a guess.
-        // They are worded on the length, as they were read; where no wording
-        // reads back the same, the word is refused.
-        std::optional<RaisedWording> raised;
-        if (splitting.lengthPower > 0 && row && IsPoweredLength(*row, splitting.lengthPower) &&
-            !splitting.prefixTakenOnce) {
-            raised = WordingOnLength(*row, splitting.lengthPower, state.parse.power);
-        }
-        const bool poweredAsTyped = splitting.lengthPower == 0 || raised;
+        int wordedRow = row.value_or(-1);
+        const bool poweredAsTyped =
+            splitting.lengthPower == 0 || (row && RaiseOnLength(state, *row, splitting, wordedRow));
         if (row && poweredAsTyped) {
-            int wordedRow = *row;
-            if (raised) {
-                state.parse.prefixProduct *= std::pow(splitting.lengthProduct, splitting.lengthPower);
-                state.wording.prefixText.append(raised->prefixName);
-                state.parse.powerText = raised->powerText;
-                wordedRow = raised->lengthRow;
-            }
             if (wordTrace != nullptr) {
                 wordTrace->unitRow = *row;
                 wordTrace->prefixProduct = state.parse.prefixProduct;
