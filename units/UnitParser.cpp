@@ -264,6 +264,50 @@ bool IsPoweredLength(int row, int power)
     return power > 0 && SquareOrCubePower(unit.name) == power && unit.exponents == lengthPower;
 }
 
+// A square or cube row's length as worded: the length row and a prefix long
+// name on it (the Centi of CubicCentiMetre).
+struct WordedLength {
+    int lengthRow = -1;
+    std::string_view prefixName;
+};
+
+// The length of a powered row (IsPoweredLength), the row's name without
+// Square or Cubic, where that reads as a length whose square or cube is the
+// row; none where it names no such length (SquareArpent).
+std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
+{
+    const UnitRow& powered = Tables().units[static_cast<std::size_t>(row)];
+    const std::string_view length = std::string_view(powered.name).substr(lengthPower == 2 ? 6 : 5);
+    const auto readsAs = [&](std::string_view prefixName, double prefixValue) -> std::optional<WordedLength> {
+        const std::optional<int> found = LookupUnit(length.substr(prefixName.size()));
+        if (!found) {
+            return std::nullopt;
+        }
+        const UnitRow& unit = Tables().units[static_cast<std::size_t>(*found)];
+        DimensionVector lengthVector{};
+        lengthVector[0] = 1;
+        const double factor = std::pow(unit.factor / prefixValue, lengthPower);
+        if (unit.exponents != lengthVector || !(std::fabs(factor - powered.factor) <= 1e-12 * powered.factor)) {
+            return std::nullopt;
+        }
+        return WordedLength{*found, prefixName};
+    };
+    if (const std::optional<WordedLength> bare = readsAs({}, 1)) {
+        return bare;
+    }
+    for (int p = 0; p <= Tables().highestPrefix; ++p) {
+        const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(p)];
+        std::string longName = prefix.name;
+        ExpandPrefixName(longName);
+        if (longName == prefix.name && length.size() > longName.size() && length.starts_with(longName)) {
+            if (const std::optional<WordedLength> onPrefix = readsAs(prefix.name, prefix.value)) {
+                return onPrefix;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Splits the first metric prefix off the letters as typed (never off letters
 // that the normalization wrote) and leaves in typed the rest of the word as
 // the round began, its plural and own endings still on, so that the rest is
@@ -318,6 +362,32 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
     return prefix;
 }
 
+// Raises the prefixes taken off the length of a square or cube word with it
+// and words them on that length, the power as one term (KMSQ as
+// KiloMetre^2, KMSQ^2 as KiloMetre^4), so that the wording reads back the
+// same; wordedRow becomes the length row. False, and nothing changed, where
+// the row is no such square or cube, where no such wording exists, or where
+// prefixes taken once besides (off a word that was no square or cube word)
+// multiply by other than 1: the wording would raise them too.
+bool RaiseOnLength(DialogueState& state, int row, const PrefixSplitting& splitting, int& wordedRow)
+{
+    const double power = state.parse.power * splitting.lengthPower;
+    if (!IsPoweredLength(row, splitting.lengthPower) || state.parse.prefixProduct != 1 || !std::isfinite(power)) {
+        return false;
+    }
+    const std::optional<WordedLength> length = LengthOfPoweredRow(row, splitting.lengthPower);
+    if (!length) {
+        return false;
+    }
+    state.parse.prefixProduct *= std::pow(splitting.lengthProduct, splitting.lengthPower);
+    state.wording.prefixText.append(length->prefixName);
+    const NumberChars number = NumberText(power);
+    const std::string_view digits = TextOf(number);
+    state.parse.powerText.assign("^").append(digits.substr(digits[0] == ' ' ? 1 : 0));
+    wordedRow = length->lengthRow;
+    return true;
+}
+
 // Resolves one word into prefixes and a unit row and applies it; typedNumber
 // is the number at the start of numberText. Each round reads the word's own
 // ending, looks the normalized word up and, when it names no unit, splits a
@@ -345,16 +415,15 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         }
         // Prefixes taken off a square or cube word's length go with a row that
         // is that square or cube; read with another, they would be a guess.
-        const bool poweredAsTyped = splitting.lengthPower == 0 || (row && IsPoweredLength(*row, splitting.lengthPower));
+        int wordedRow = row.value_or(-1);
+        const bool poweredAsTyped =
+            splitting.lengthPower == 0 || (row && RaiseOnLength(state, *row, splitting, wordedRow));
         if (row && poweredAsTyped) {
-            if (splitting.lengthPower != 0) {
-                state.parse.prefixProduct *= std::pow(splitting.lengthProduct, splitting.lengthPower);
-            }
             if (wordTrace != nullptr) {
                 wordTrace->unitRow = *row;
                 wordTrace->prefixProduct = state.parse.prefixProduct;
             }
-            WordUnitSpecifier(state, *row, typedNumber);
+            WordUnitSpecifier(state, wordedRow, typedNumber);
             // The TO wording follows the value after each factor, before the exponents.
             const double stepExponent = state.parse.power * state.parse.perSign * state.side;
             state.parse.quantityValue =

@@ -137,6 +137,18 @@ TEST_F(LabelReadBack, EveryLabelReadsBackAsTheQuantityItNames)
     for (const auto& [vector, rows] : rowsByVector) {
         groups.push_back(&rows);
     }
+    // Square and cube words with prefixes on their length, which are raised
+    // with the word; the specifier may put more prefixes in front. A
+    // specifier is one of them one time in four.
+    const std::vector<std::string> squares = {"KMSQ",    "MSQ",    "CMSQ",    "MICROFTSQ", "FTSQUARE",   "IN_SQ",
+                                              "KYARDSQ", "MILESQ", "PERCHSQ", "MMSQUARE",  "FRENCHFTSQ", "HMSQ"};
+    const std::vector<std::string> cubes = {"CM_CUBED", "DECIMETRE_CUBED", "KMCUBED", "FTCUBED",
+                                            "INCUBE",   "YARDCUBIC",       "MCUBED",  "MILLIFT_CUBED"};
+    const std::size_t rowGroups = groups.size();
+    const auto group = [&]() -> const std::vector<std::string>& {
+        const std::size_t g = pick(8);
+        return g == 0 ? squares : g == 1 ? cubes : *groups[pick(rowGroups)];
+    };
     const char* powers[] = {"", "", "", "", "", "^2", "^2", "^3"};
     const char* numbers[] = {"1 ", "2 ", "3.7 ", "1/2 ", "1000 ", "0.001 ", "62 "};
     // No prefix, one, or now and then two.
@@ -158,7 +170,7 @@ TEST_F(LabelReadBack, EveryLabelReadsBackAsTheQuantityItNames)
         std::string what;
         std::string to;
         for (std::size_t i = 0; i < count; ++i) {
-            const std::vector<std::string>& rows = *groups[pick(groups.size())];
+            const std::vector<std::string>& rows = group();
             const char* power = powers[pick(std::size(powers))];
             const std::string separator = i == 0 ? "" : " ";
             const std::string perWord = i == per ? "PER " : "";

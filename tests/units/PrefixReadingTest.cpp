@@ -415,6 +415,12 @@ TEST_F(PrefixReading, APrefixOnTheLengthOfASquareOrCubeIsRaisedWithIt)
                     EXPECT_TRUE(r.otherEnd.empty() && r.vector == powered &&
                                 Near(r.value, std::pow(value * metres, form.power)))
                         << onLength << " read as " << r.wording << r.otherEnd << " = " << r.value;
+                    // Its wording, typed again, is the same quantity.
+                    const Reading back = Read(r.wording.substr(2));
+                    EXPECT_TRUE(back.otherEnd.empty() && !back.undefined && back.vector == r.vector &&
+                                Near(back.value, r.value))
+                        << onLength << " worded " << r.wording << " reads back as " << back.message << back.otherEnd
+                        << " = " << back.value;
                     ++raised;
                 }
                 // With the form after the length, a prefix in front is on the length.
@@ -437,6 +443,18 @@ TEST_F(PrefixReading, APrefixOnTheLengthOfASquareOrCubeIsRaisedWithIt)
     // KMSQ, CMCUBED and the like convert; SQKM, CUBICKM are refused.
     EXPECT_GT(raised, 0);
     EXPECT_GT(refused, 0);
+}
+
+// Raised prefixes are worded on a length whose square or cube the row is;
+// SquareArpent names no such length (ARPENT is no unit), nor does a prefix
+// taken once besides them, so those readings are refused.
+TEST_F(PrefixReading, RaisedPrefixesWithoutAWordingThatReadsBackAreRefused)
+{
+    EXPECT_EQ(NotRefused("KARPENTSQ", "SquareArpent"), "");
+    EXPECT_EQ(NotRefused("HARPENT_SQ", "SquareArpent"), "");
+    EXPECT_EQ(NotRefused("KILOARPENTSQUARE", "SquareArpent"), "");
+    EXPECT_FALSE(Read("SQUAREARPENT").undefined);
+    EXPECT_FALSE(Read("KILOSQUAREARPENT").undefined);
 }
 
 // A prefix before CC: the dialogue writes CC out as a cubic centimetre that

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "console/Console.h"
@@ -44,6 +45,31 @@ protected:
         FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
         return state.reuse.previousTo;
     }
+
+    // Each WHAT line ("5 KMSQ") worded as given.
+    void ExpectWhatWordings(std::span<const std::pair<const char*, const char*>> cases)
+    {
+        for (const auto& [line, wording] : cases) {
+            const std::string text = line;
+            const std::size_t blank = text.find(' ');
+            EXPECT_EQ(WhatWording(text.substr(0, blank + 1), text.substr(blank + 1)), wording) << line;
+        }
+    }
+
+    struct ToCase {
+        const char* number;
+        const char* units;
+        const char* to;
+        const char* wording;
+    };
+
+    // Each conversion's TO side worded as given.
+    void ExpectToWordings(std::span<const ToCase> cases)
+    {
+        for (const ToCase& c : cases) {
+            EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
+        }
+    }
 };
 
 TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
@@ -84,22 +110,12 @@ TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
         // An own final letter guards its own word only.
         {"3 HZ NEWTON", "3 Hertz Newtons"},
     };
-    for (const auto& [line, wording] : cases) {
-        const std::string text = line;
-        const std::size_t blank = text.find(' ');
-        EXPECT_EQ(WhatWording(text.substr(0, blank + 1), text.substr(blank + 1)), wording) << line;
-    }
+    ExpectWhatWordings(cases);
 }
 
 TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
 {
-    struct Case {
-        const char* number;
-        const char* units;
-        const char* to;
-        const char* wording;
-    };
-    const Case cases[] = {
+    const ToCase cases[] = {
         {"1 ", "MILE", "YARDS", "Yards"},          // 1760
         {"1 ", "FOOT", "YARDS", "Yard"},           // 0.333...
         {"1 ", "MILE", "KILOMETRE", "KiloMetres"}, // 1.609...
@@ -140,9 +156,7 @@ TEST_F(ResultWording, TheToSideIsFinishedByTheResult)
         // No numerator, no plural s.
         {"2 ", "PER MINUTE", "PER MINUTE", " PER Minute"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
-    }
+    ExpectToWordings(cases);
 }
 
 TEST_F(ResultWording, AResultBelowOneNeverTakesAnEarlierPluralMark)
@@ -226,18 +240,8 @@ TEST_F(ResultWording, EverySpecifierIsWordedWithEveryPrefixTheEarlierOnesSingula
         {"2 METRES PER SECOND PER SECOND", "2 Metres PER Second Second"},
         {"2 KM^2 HOURS PER KILOGRAM SECOND^3", "2 KiloMetre^2 Hours PER KiloGram Second^3"},
     };
-    for (const auto& [line, wording] : what) {
-        const std::string text = line;
-        const std::size_t blank = text.find(' ');
-        EXPECT_EQ(WhatWording(text.substr(0, blank + 1), text.substr(blank + 1)), wording) << line;
-    }
-    struct Case {
-        const char* number;
-        const char* units;
-        const char* to;
-        const char* wording;
-    };
-    const Case to[] = {
+    ExpectWhatWordings(what);
+    const ToCase to[] = {
         {"7.2 ", "MEGAJOULES", "KILOWATT HOURS", "KiloWatt Hours"}, // 2
         {"1 ", "JOULE", "KILOWATT HOURS", "KiloWatt Hour"},       // 2.8D-7
         {"50 ", "NEWTON METRES", "FOOT POUNDFORCE", "Foot PoundForce"},
@@ -246,9 +250,50 @@ TEST_F(ResultWording, EverySpecifierIsWordedWithEveryPrefixTheEarlierOnesSingula
         {"10 ", "METRES PER SECOND^2", "FEET PER SECOND PER SECOND", "Feet PER Second Second"},
         {"2 ", "KILOMETRE", "MILLIKILOMETRES", "MilliKiloMetres"},
     };
-    for (const Case& c : to) {
-        EXPECT_EQ(ToWording(c.number, c.units, c.to), c.wording) << c.number << c.units << " to " << c.to;
-    }
+    ExpectToWordings(to);
+}
+
+// Prefixes raised with a square or cube word are worded on its length, the
+// power one term, so that the wording reads back what was read: KMSQ is
+// (1000 m)^2, KiloMetre^2; KMSQ^2 is KiloMetre^4. A prefix before a whole
+// square or cube word counts once and is worded as before.
+TEST_F(ResultWording, PrefixesRaisedWithASquareOrCubeWordAreWordedOnItsLength)
+{
+    const std::pair<const char*, const char*> what[] = {
+        {"1 KMSQ", "1 KiloMetre^2"},
+        {"5 KMSQ", "5 KiloMetres^2"},
+        {"5 KMSQ^2", "5 KiloMetres^4"},
+        {"2 KMSQ^-0.5", "2 KiloMetres^-1"},
+        {"2 KMSQ^1.5", "2 KiloMetres^3"},
+        {"1 KILOKMSQ", "1 KiloKiloMetre^2"},
+        {"2 CM_CUBED", "2 CentiMetres^3"},
+        {"1 DECIMETRE_CUBED", "1 DeciMetre^3"},
+        // CubicCentiMetre is Centi and Metre cubed.
+        {"3 KCMCUBED", "3 KiloCentiMetres^3"},
+        {"1 MICROFTSQ", "1 MicroFoot^2"},
+        {"5 KFTSQ", "5 KiloFeet^2"},
+        {"1 KINSQ", "1 KiloInch^2"},
+        {"3 KINSQ", "3 KiloInches^2"},
+        {"2 HYARDCUBED", "2 HectoYards^3"},
+        {"2 KMILESQUARE", "2 KiloMiles^2"},
+        {"2 KMSQ HOURS", "2 KiloMetre^2 Hours"},
+        {"2 FEET PER KMSQ", "2 Feet PER KiloMetre^2"},
+        {"2 FEET PER HOUR KMSQ^2", "2 Feet PER Hour KiloMetre^4"},
+        {"5 KILOSQUAREMETRE", "5 KiloSquareMetres"},
+        {"5 KILOSQM", "5 KiloSquareMetres"},
+    };
+    ExpectWhatWordings(what);
+    const ToCase to[] = {
+        {"1 ", "FEET^2", "KMSQ", "KiloMetre^2"},                                                      // 9.290304D-8
+        {"3000000 ", "METRE^2", "KMSQ", "KiloMetres^2"},                                              // 3
+        {"1 ", "LITRE", "CM_CUBED", "CentiMetres^3"},                                                 // 1000
+        {"1 ", "CUBICCENTIMETRE", "DECIMETRE_CUBED", "DeciMetre^3"},                                  // .001
+        {"1 ", "KILOMETRE^4", "KMSQ^2", "KiloMetre^4"},                                               // 1
+        {"2 ", "METRES PER SECOND", "KMSQ PER SECOND KILOMETRE", "KiloMetre^2 PER Second KiloMetre"}, // .002
+        {"1 ", "HECTARE", "HMSQ", "HectoMetre^2"},                                                    // 1
+        {"5 ", "HECTARES", "HMSQ", "HectoMetres^2"},                                                  // 5
+    };
+    ExpectToWordings(to);
 }
 
 TEST_F(ResultWording, TheNextWhatLineLeavesTheEarlierWordsOfTheLastToWordingSingular)
