@@ -144,6 +144,7 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
         }
     }
     std::vector<NameIndexEntry> names;
+    names.reserve(static_cast<std::size_t>(tables.highestUnit + 1));
     for (int u = 0; u <= tables.highestUnit; ++u) {
         UnitRow& row = tables.units[u];
         row.keptByNormalization = NormalizationKeeps(row.name);
