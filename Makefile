@@ -53,12 +53,14 @@ bench:
 	exit $$status
 
 # The page: the program built with Emscripten into $(WEB_BUILD), gathered with
-# its terminal into $(WEB_PAGE). Emscripten's optimizer finds Debian's acorn
-# only through NODE_PATH.
-web:
+# its terminal into $(WEB_PAGE). Its unit tables are written by the table
+# writer of the build for this machine. Emscripten's optimizer finds Debian's
+# acorn only through NODE_PATH.
+web: all
 	[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DKALVOR_PAGE_DIR=$(abspath $(WEB_PAGE))
+	  -DKALVOR_PAGE_DIR=$(abspath $(WEB_PAGE)) \
+	  -DKALVOR_UNIT_TABLES_WRITER=$(abspath $(BUILD))/units/kalvor_unit_tables
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target page -j $(JOBS)
 
 clean:

@@ -113,6 +113,20 @@ constexpr std::array<GlyphCode, 254> kCodesByGlyph = [] {
     return entries;
 }();
 
+// The box drawing and block glyphs, U+2500 to U+25FF, the most of the screen
+// frames: the lowest code of each, 0 where none draws it.
+constexpr char32_t kBoxGlyphsFrom = 0x2500;
+constexpr std::array<std::uint8_t, 256> kBoxCodes = [] {
+    std::array<std::uint8_t, 256> codes{};
+    for (int code = 255; code > 0; --code) {
+        const char32_t glyph = kGlyphs[static_cast<std::size_t>(code)];
+        if (glyph >= kBoxGlyphsFrom && glyph < kBoxGlyphsFrom + codes.size()) {
+            codes[glyph - kBoxGlyphsFrom] = static_cast<std::uint8_t>(code);
+        }
+    }
+    return codes;
+}();
+
 } // namespace
 
 constinit const std::array<Utf8Glyph, 256> kCp437Utf8 = EncodeGlyphs();
@@ -127,6 +141,10 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t character)
     if (character >= 0x20 && character < 0x7F) {
         return static_cast<std::uint8_t>(character);
     }
+    if (character >= kBoxGlyphsFrom && character < kBoxGlyphsFrom + kBoxCodes.size()) {
+        const std::uint8_t code = kBoxCodes[character - kBoxGlyphsFrom];
+        return code != 0 ? std::optional<std::uint8_t>(code) : std::nullopt;
+    }
     const auto found = std::lower_bound(kCodesByGlyph.begin(), kCodesByGlyph.end(), character,
                                         [](const GlyphCode& entry, char32_t c) { return entry.glyph < c; });
     if (found == kCodesByGlyph.end() || found->glyph != character) {
@@ -140,6 +158,15 @@ std::string Cp437FromUtf8(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // Runs of printable ASCII, most of every text, are their own codes.
+        const std::size_t runStart = i;
+        while (i < utf8.size() && utf8[i] >= 0x20 && utf8[i] < 0x7F) {
+            ++i;
+        }
+        out.append(utf8.substr(runStart, i - runStart));
+        if (i == utf8.size()) {
+            break;
+        }
         const char32_t c = DecodeUtf8(utf8, i);
         const auto code = UnicodeToCp437(c);
         out += static_cast<char>(code ? *code : '?');

@@ -16,8 +16,11 @@ namespace kalvor {
 
 namespace {
 
-constexpr std::size_t kInputBufferSize = 64 * 1024;
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
+// A long run fills both buffers, which then stay in memory; at 16 kB a
+// write still carries the transcript of some 35 conversions, and the four
+// times as many system calls cost no measurable time.
+constexpr std::size_t kInputBufferSize = 16 * 1024;
+constexpr std::size_t kOutputBufferSize = 16 * 1024;
 
 // The key for a typed character without a code page 437 glyph: ■.
 constexpr char kUnshownCharacter = '\xfe';

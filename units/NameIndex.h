@@ -2,15 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace kalvor {
 
-// A name and the table row it stands for.
+// A name and the table row it stands for; the index keeps no name, so the
+// text need only outlive the indexing.
 struct NameIndexEntry {
-    std::string name;
+    std::string_view name;
     int row = 0;
 };
 

@@ -78,11 +78,12 @@ AliasIndex IndexAliases()
     AliasIndex index;
     std::vector<NameIndexEntry> keys;
     const auto aliases = UnitAliases();
+    keys.reserve(aliases.size());
     for (std::size_t i = 0; i < aliases.size(); ++i) {
         if (aliases[i].prefixKey) {
             index.prefixKeys.push_back(i);
         } else {
-            keys.push_back({std::string(aliases[i].key), static_cast<int>(i)});
+            keys.push_back({aliases[i].key, static_cast<int>(i)});
         }
     }
     index.wholeKeys = IndexNames(keys);
@@ -94,7 +95,7 @@ NameIndex IndexAmbiguousWords()
     std::vector<NameIndexEntry> words;
     const auto ambiguous = AmbiguousWords();
     for (std::size_t i = 0; i < ambiguous.size(); ++i) {
-        words.push_back({std::string(ambiguous[i].word), static_cast<int>(i)});
+        words.push_back({ambiguous[i].word, static_cast<int>(i)});
     }
     return IndexNames(words);
 }
@@ -103,7 +104,7 @@ NameIndex IndexWordsKeptWhole()
 {
     std::vector<NameIndexEntry> words;
     for (const std::string_view word : WordsKeptWhole()) {
-        words.push_back({std::string(word), 0});
+        words.push_back({word, 0});
     }
     return IndexNames(words);
 }

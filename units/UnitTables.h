@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-// The read-only tables loaded from the built-in unit data stream.
+// The read-only tables of the built-in unit data stream.
 struct UnitTables {
     int highestDimension = -1;
     int highestPrefix = -1;
@@ -25,13 +25,8 @@ struct UnitTables {
 
 static_assert(kPrefixCapacity <= 32, "a prefix row is one bit of prefixesByFirstLetter");
 
-// Reads a unit data stream into tables, writing the exchange rate into the
-// currency rows (CanDollar, OtherCurrency: the rate; CanCent: 100 times it).
-// A stream that is cut short, has a bad item, a dimension bound other than 6
-// or prefix and unit bounds beyond the capacities throws std::invalid_argument.
-UnitTables ReadUnitTables(std::string_view stream, double exchangeRate);
-
-// Loads the built-in stream into the program's tables.
+// Loads the tables compiled from the built-in stream, with the exchange rate
+// in the currency rows.
 void LoadUnitTables(double exchangeRate);
 
 // The tables as last loaded.

@@ -15,7 +15,7 @@ TEST(Cp437, EveryGlyphReadsBackAsItsOwnCode)
 
 TEST(Cp437, CharactersWithoutAGlyphHaveNoCode)
 {
-    for (const char32_t character : {U'\u0000', U'\u007F', U'\u00C0', U'\u20AC', U'\uFFFD', U'\U0001F600'}) {
+    for (const char32_t character : {U'\u0000', U'\u007F', U'\u00C0', U'\u20AC', U'\u2501', U'\u25FF', U'\uFFFD', U'\U0001F600'}) {
         EXPECT_EQ(UnicodeToCp437(character), std::nullopt) << static_cast<unsigned>(character);
     }
 }

@@ -72,9 +72,13 @@ TEST(NameIndex, FindsEveryNameOfALargeTableAndNothingElse)
 {
     // Enough names that searches run through chains of taken slots and
     // past the end of the table.
+    std::vector<std::string> names;
     std::vector<NameIndexEntry> entries;
     for (int i = 0; i < 600; ++i) {
-        entries.push_back({"Unit" + std::to_string(i), i});
+        names.push_back("Unit" + std::to_string(i));
+    }
+    for (int i = 0; i < 600; ++i) {
+        entries.push_back({names[static_cast<std::size_t>(i)], i});
     }
     const NameIndex index = IndexNames(entries);
     for (int i = 0; i < 600; ++i) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/UnitStreamText.h"
+#include "units/UnitTableReader.h"
 #include "units/UnitTables.h"
 
 namespace kalvor {
@@ -506,6 +508,45 @@ TEST(ReadUnitTables, RefusesAFaultyStream)
     };
     for (const std::string& stream : faulty) {
         EXPECT_THROW(ReadUnitTables(stream, 1), std::invalid_argument) << stream;
+    }
+}
+
+// The program's tables are compiled at build time; they must be what reading
+// the built-in stream makes, row by row and slot by slot, at any rate.
+TEST(CompiledUnitTables, EqualWhatTheStreamReads)
+{
+    for (const double rate : {1.344, 0.5, 1e-300}) {
+        LoadUnitTables(rate);
+        const UnitTables& built = Tables();
+        const UnitTables read = ReadUnitTables(UnitStreamText(), rate);
+        EXPECT_EQ(built.highestDimension, read.highestDimension);
+        EXPECT_EQ(built.highestPrefix, read.highestPrefix);
+        EXPECT_EQ(built.highestUnit, read.highestUnit);
+        for (int k = 0; k < kPrefixCapacity; ++k) {
+            EXPECT_EQ(built.prefixes[k].name, read.prefixes[k].name) << k;
+            EXPECT_EQ(built.prefixes[k].value, read.prefixes[k].value) << k;
+            EXPECT_EQ(built.prefixes[k].length, read.prefixes[k].length) << k;
+        }
+        EXPECT_EQ(built.dimensionNames, read.dimensionNames);
+        for (int u = 0; u < kUnitCapacity; ++u) {
+            const UnitRow& row = built.units[u];
+            EXPECT_EQ(row.name, read.units[u].name) << u;
+            EXPECT_EQ(row.factor, read.units[u].factor) << row.name << " at " << rate;
+            EXPECT_EQ(row.exponents, read.units[u].exponents) << row.name;
+            EXPECT_EQ(row.keptByNormalization, read.units[u].keptByNormalization) << row.name;
+        }
+        ASSERT_EQ(built.unitNames.slots.size(), read.unitNames.slots.size());
+        for (std::size_t i = 0; i < read.unitNames.slots.size(); ++i) {
+            const NameIndex::Slot& slot = built.unitNames.slots[i];
+            const NameIndex::Slot& expected = read.unitNames.slots[i];
+            EXPECT_EQ(slot.firstChunk, expected.firstChunk) << i;
+            EXPECT_EQ(slot.row, expected.row) << i;
+            EXPECT_EQ(slot.length, expected.length) << i;
+            EXPECT_EQ(slot.moreChunksAt, expected.moreChunksAt) << i;
+        }
+        EXPECT_EQ(built.unitNames.moreChunks, read.unitNames.moreChunks);
+        EXPECT_EQ(built.unitNames.lengths, read.unitNames.lengths);
+        EXPECT_EQ(built.prefixesByFirstLetter, read.prefixesByFirstLetter);
     }
 }
 
