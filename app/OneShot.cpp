@@ -14,6 +14,7 @@
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
 #include "dialogue/DialogueLoop.h"
+#include "dialogue/PromptCommands.h"
 #include "format/NumberText.h"
 #include "units/UnitWordText.h"
 #include "units/UnitNameTables.h"

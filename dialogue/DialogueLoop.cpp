@@ -17,6 +17,7 @@
 #include "convert/Temperature.h"
 #include "dialogue/ExitScreen.h"
 #include "dialogue/InputErrors.h"
+#include "dialogue/PromptCommands.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/UnitCompletion.h"
 #include "format/ArithmeticFault.h"
@@ -48,111 +49,9 @@ bool OnlyPrefixes(std::string_view letters)
     return true;
 }
 
-enum class Command {
-    None,
-    PreviousWhat,
-    Verbose,
-    Brief,
-    Answer,
-    ClearScreen,
-    RateReminder,
-    Help1,
-    Help2,
-    Help3,
-    Help4,
-    Help5,
-    Disclaimer,
-};
-
-struct CommandLine {
-    std::string_view line;
-    bool anyCase;
-    Command command;
-};
-
-// Whole typed lines. The ' and answer commands count at CONVERT WHAT only.
-// clang-format off
-constexpr CommandLine kCommands[] = {
-    {"'", false, Command::PreviousWhat},
-    {"V", true, Command::Verbose},
-    {"B", true, Command::Brief},
-    {"X", true, Command::Answer},
-    {"R", true, Command::Answer},
-    {"A", true, Command::Answer},
-    {"ANS", true, Command::Answer},
-    {"ANSWER", true, Command::Answer},
-    {"RESULT", true, Command::Answer},
-    {"CL", true, Command::ClearScreen},
-    {"CS", true, Command::ClearScreen},
-    {"CLS", true, Command::ClearScreen},
-    {"?E", true, Command::RateReminder},
-    {"? E", true, Command::RateReminder},
-    {"?1", false, Command::Help1},
-    {"? 1", false, Command::Help1},
-    {"?", false, Command::Help2},
-    {"?2", false, Command::Help2},
-    {"? 2", false, Command::Help2},
-    {"HELP", true, Command::Help2},
-    {"HELP2", true, Command::Help2},
-    {"HELP 2", true, Command::Help2},
-    {"?3", false, Command::Help3},
-    {"? 3", false, Command::Help3},
-    {"?4", false, Command::Help4},
-    {"? 4", false, Command::Help4},
-    {"?5", false, Command::Help5},
-    {"? 5", false, Command::Help5},
-    {"?6", false, Command::Disclaimer},
-    {"? 6", false, Command::Disclaimer},
-};
-// clang-format on
-
-constexpr std::size_t LongestCommand()
+int HelpSubject(PromptCommand command)
 {
-    std::size_t longest = 0;
-    for (const CommandLine& entry : kCommands) {
-        longest = std::max(longest, entry.line.size());
-    }
-    return longest;
-}
-
-// The characters that a command begins with, in both cases where its case does not count.
-constexpr std::array<bool, 256> CommandStarts()
-{
-    std::array<bool, 256> starts{};
-    for (const CommandLine& entry : kCommands) {
-        const auto first = static_cast<unsigned char>(entry.line.front());
-        starts[first] = true;
-        if (entry.anyCase && first >= 'A' && first <= 'Z') {
-            starts[first - 'A' + 'a'] = true;
-        }
-    }
-    return starts;
-}
-
-constexpr std::array<bool, 256> kCommandStarts = CommandStarts();
-
-Command MatchCommand(std::string_view line)
-{
-    // Nearly every line is longer than any command or begins as none does: those need no scan.
-    if (line.empty() || line.size() > LongestCommand() || !kCommandStarts[static_cast<unsigned char>(line.front())]) {
-        return Command::None;
-    }
-    for (const CommandLine& entry : kCommands) {
-        if (entry.anyCase ? SameIgnoringCase(line, entry.line) : line == entry.line) {
-            return entry.command;
-        }
-    }
-    return Command::None;
-}
-
-int HelpSubject(Command command)
-{
-    return static_cast<int>(command) - static_cast<int>(Command::Help1) + 1;
-}
-
-bool IsExitLine(std::string_view line)
-{
-    return !line.empty() && (line.front() == '\\' || line.front() == '/' || line.front() == '\x1b');
+    return static_cast<int>(command) - static_cast<int>(PromptCommand::Help1) + 1;
 }
 
 // An underscore divides words for the reader only; one in the first place stays.
@@ -194,45 +93,48 @@ void ApplyWhatReuse(DialogueState& state)
 // the same cycle; the others end the cycle or the program.
 bool RunWhatCommand(DialogueState& state)
 {
-    const Command command = MatchCommand(state.reuse.inputLine);
-    switch (command) {
-    case Command::PreviousWhat:
+    const std::optional<PromptCommand> command = FindPromptCommand(state.reuse.inputLine, DialogueStep::ConvertWhat);
+    if (!command) {
+        return false;
+    }
+    switch (*command) {
+    case PromptCommand::PreviousLine:
         state.reuse.inputLine = state.reuse.previousWhat;
         state.reuse.offeredLine = state.reuse.previousWhat;
         ShowPreviousWhat(state.reuse, state.rows);
         return true;
-    case Command::Verbose:
-    case Command::Brief:
-        state.outputMode = command == Command::Verbose ? OutputMode::Verbose : OutputMode::Brief;
+    case PromptCommand::Verbose:
+    case PromptCommand::Brief:
+        state.outputMode = *command == PromptCommand::Verbose ? OutputMode::Verbose : OutputMode::Brief;
         ShowModeSwitch(state);
         return true;
-    case Command::Answer:
+    case PromptCommand::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
         state.reuse.offeredLine = state.reuse.absResultText;
         ShowRawAnswer(state.reuse, state.rows);
         return true;
-    case Command::ClearScreen:
+    case PromptCommand::ClearScreen:
         ConsoleClear();
         EndCycleWithMark(state.repeatMark);
-    case Command::RateReminder:
+    case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
         ShowWhatFrame(state);
         return true;
-    case Command::Help1:
-    case Command::Help2:
-    case Command::Help3:
-    case Command::Help4:
-    case Command::Help5:
-        ShowHelp(state.repeatMark, HelpSubject(command));
+    case PromptCommand::Help1:
+    case PromptCommand::Help2:
+    case PromptCommand::Help3:
+    case PromptCommand::Help4:
+    case PromptCommand::Help5:
+        ShowHelp(state.repeatMark, HelpSubject(*command));
         throw EndCycle();
-    case Command::Disclaimer:
+    case PromptCommand::Disclaimer:
         ShowTitleAndDisclaimer();
         EndCycleWithMark(state.repeatMark);
-    case Command::None:
-        break;
-    }
-    if (IsExitLine(state.reuse.inputLine)) {
+    case PromptCommand::Exit:
         ExitProgram();
+    case PromptCommand::Reuse: // the reuse is applied: what it left is read as a line
+    case PromptCommand::Query:
+        break;
     }
     return false;
 }
@@ -326,16 +228,16 @@ ToStep CheckToLine(DialogueState& state)
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
-    const Command command = MatchCommand(line);
-    switch (command) {
-    case Command::RateReminder:
+    const std::optional<PromptCommand> command = FindPromptCommand(line, DialogueStep::ConvertTo);
+    switch (command.value_or(PromptCommand::Query)) {
+    case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertTo);
         // The new prompt rewrites the row above it; this keeps the reminder in view.
         ConsoleWriteLine();
         return ToStep::NewPrompt;
-    case Command::Brief:
-    case Command::Verbose: {
-        const bool brief = command == Command::Brief;
+    case PromptCommand::Brief:
+    case PromptCommand::Verbose: {
+        const bool brief = command == PromptCommand::Brief;
         state.reuse.inputLine.clear();
         state.outputMode = brief ? OutputMode::Brief : OutputMode::Verbose;
         std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
@@ -345,32 +247,34 @@ ToStep CheckToLine(DialogueState& state)
         ConsoleWriteLine();
         return ToStep::NewPrompt;
     }
-    case Command::ClearScreen:
+    case PromptCommand::ClearScreen:
         ConsoleClear();
         ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
         ConsoleWriteLine(state.reuse.previousWhat);
         state.rows.shown = RowsTaken(state.reuse.previousWhat.size());
         return ToStep::PromptAgain;
-    case Command::Help1:
-    case Command::Help2:
-    case Command::Help3:
-    case Command::Help4:
-        ShowHelp(state.repeatMark, HelpSubject(command));
+    case PromptCommand::Help1:
+    case PromptCommand::Help2:
+    case PromptCommand::Help3:
+    case PromptCommand::Help4:
+        ShowHelp(state.repeatMark, HelpSubject(*command));
         ConsoleWriteLine();
         WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
-    case Command::Help5:
+    case PromptCommand::Help5:
         ShowHelp(state.repeatMark, 5);
         WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
-    case Command::Disclaimer:
+    case PromptCommand::Disclaimer:
         ShowTitleAndDisclaimer();
         ConsoleWriteLine();
         WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
-    case Command::None:
-    case Command::PreviousWhat:
-    case Command::Answer:
+    case PromptCommand::Reuse:
+    case PromptCommand::PreviousLine:
+    case PromptCommand::Answer:
+    case PromptCommand::Exit:
+    case PromptCommand::Query:
         break;
     }
     if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
@@ -378,7 +282,7 @@ ToStep CheckToLine(DialogueState& state)
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
-    if (line == "=" || line.empty()) {
+    if (command == PromptCommand::Reuse) {
         state.reuse.inputLine = state.reuse.previousTo;
         ShowReuseEcho(state.rows, state.reuse.inputLine);
     }
@@ -403,7 +307,7 @@ void ConvertToLine(DialogueState& state)
         QueryDimensions(state);
     }
     ApplyToShorthands(line);
-    if (IsExitLine(line) || line == "END" || line == "EXIT") {
+    if (FindPromptCommand(line, DialogueStep::ConvertTo) == PromptCommand::Exit) {
         ExitProgram();
     }
     ParseUnitSpecification(state);
@@ -456,13 +360,13 @@ void RunCycle(DialogueState& state)
 bool KeptInHistory(std::string_view line, LinePrompt at)
 {
     if (at != LinePrompt::ConvertTo) {
-        return !IsExitLine(line);
+        return FindPromptCommand(line, DialogueStep::ConvertWhat) != PromptCommand::Exit;
     }
     const std::size_t first = line.find_first_not_of(' ');
     std::string field(first == std::string_view::npos ? std::string_view() : line.substr(first));
     field.erase(field.find_last_not_of(' ') + 1);
     RemoveUnderscores(field);
-    return !IsExitLine(field) && field != "END" && field != "EXIT";
+    return FindPromptCommand(field, DialogueStep::ConvertTo) != PromptCommand::Exit;
 }
 
 void StartUp(DialogueState& state)
@@ -477,20 +381,6 @@ void StartUp(DialogueState& state)
     LoadUnitTables(state.exchangeRate);
     ConsoleSetCompletions(UnitNameCompletions);
     ConsoleSetHistoryKeeps(KeptInHistory);
-}
-
-// What CONVERT TO takes for other than a unit: its commands, reuse forms and
-// exits, and the dimension query.
-bool IsConvertToCommand(std::string_view line)
-{
-    switch (MatchCommand(line)) {
-    case Command::None:
-    case Command::Answer:
-        break;
-    default:
-        return true;
-    }
-    return line == "=" || line.front() == '?' || IsExitLine(line) || line == "END" || line == "EXIT";
 }
 
 } // namespace
@@ -523,20 +413,6 @@ void ApplyWhatShorthands(std::string& line)
             line.replace(at, std::string::npos, !before.empty() && OnlyPrefixes(before) ? prefixed : spelled);
         }
     }
-}
-
-bool IsPromptCommand(std::string_view line, DialogueStep prompt)
-{
-    if (prompt == DialogueStep::ConvertTo) {
-        // The field read takes off the blanks around the line first; what
-        // is left of a line of blanks is the empty line, a reuse form.
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            return true;
-        }
-        return IsConvertToCommand(line.substr(first, line.find_last_not_of(' ') + 1 - first));
-    }
-    return line.empty() || line == "=" || MatchCommand(line) != Command::None || IsExitLine(line);
 }
 
 CycleEnd RunFirstCycle(DialogueState& state)

@@ -25,11 +25,6 @@ enum class CycleEnd {
 // itself and wants the rows of one cycle: the next header is not shown.
 CycleEnd RunFirstCycle(DialogueState& state);
 
-// Whether a line typed at CONVERT WHAT (prompt ConvertWhat) or CONVERT TO
-// (prompt ConvertTo) is one of that prompt's commands, reuse forms and exits,
-// or at CONVERT TO a dimension query, rather than a quantity or a unit.
-bool IsPromptCommand(std::string_view line, DialogueStep prompt);
-
 // The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
 std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line);
 
