@@ -54,6 +54,16 @@ int HelpSubject(PromptCommand command)
     return static_cast<int>(command) - static_cast<int>(PromptCommand::Help1) + 1;
 }
 
+// The one place the step changes: a line read waits at `prompt`. A read that
+// ends the program leaves the step at its prompt.
+template <typename Read>
+void ReadAt(DialogueState& state, DialogueStep prompt, Read read)
+{
+    state.step = prompt;
+    read();
+    state.step = DialogueStep::Working;
+}
+
 // An underscore divides words for the reader only; one in the first place stays.
 void RemoveUnderscores(std::string& line)
 {
@@ -147,12 +157,14 @@ bool RunWhatBranches(DialogueState& state)
     std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
-        state.step = DialogueStep::Temperature;
-        ShowTemperature(state, *scale);
+        state.cycle.end = ShowTemperature(state, *scale) ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        EndCycleWithMark(state.repeatMark);
     }
     if (line.front() == '?') {
-        state.step = DialogueStep::Query;
+        state.cycle.end = CycleEnd::WhatScreenRefused; // until the query's line is shown
         QueryDimensions(state);
+        state.cycle.end = CycleEnd::WhatScreen;
+        EndCycleWithMark(state.repeatMark);
     }
     switch (ReadQuantityNumber(state)) {
     case QuantityOutcome::Accepted:
@@ -177,6 +189,7 @@ bool RunWhatLine(DialogueState& state)
     const std::size_t blank = state.reuse.inputLine.find(' ');
     if (blank == std::string::npos || blank + 1 >= state.reuse.inputLine.size()) {
         ShowInputErrorHint(state.reuse.typedWhat);
+        state.cycle.overTypedRow = true;
         EndCycleWithMark(state.repeatMark);
     }
     // The filter dropped characters that made the number ("2,5" is no 25,
@@ -197,9 +210,8 @@ void ReadConvertWhat(DialogueState& state)
 {
     for (;;) {
         ClearWorkingValues(state);
-        state.step = DialogueStep::ConvertWhat;
-        ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat);
-        state.step = DialogueStep::Working;
+        ReadAt(state, DialogueStep::ConvertWhat,
+               [&] { ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat); });
         // A typed line counts as one row, however long, as it always has.
         state.rows.input = 1;
         ApplyWhatReuse(state);
@@ -305,6 +317,8 @@ void ConvertToLine(DialogueState& state)
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
         QueryDimensions(state);
+        state.cycle.end = CycleEnd::WhatScreen;
+        EndCycleWithMark(state.repeatMark);
     }
     ApplyToShorthands(line);
     if (FindPromptCommand(line, DialogueStep::ConvertTo) == PromptCommand::Exit) {
@@ -316,6 +330,7 @@ void ConvertToLine(DialogueState& state)
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow(state.rows.input);
+    state.cycle.overTypedRow = true;
     FormatResult(state);
 }
 
@@ -323,9 +338,8 @@ void RunConvertTo(DialogueState& state)
 {
     ShowConvertToPrompt(state);
     for (;;) {
-        state.step = DialogueStep::ConvertTo;
-        ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo);
-        state.step = DialogueStep::Working;
+        ReadAt(state, DialogueStep::ConvertTo,
+               [&] { ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo); });
         // A typed line counts as one row, however long, as it always has.
         state.rows.input = 1;
         state.side = -1;
@@ -347,7 +361,7 @@ void RunConvertTo(DialogueState& state)
 
 void RunCycle(DialogueState& state)
 {
-    state.step = DialogueStep::Working;
+    state.cycle = {};
     state.accumulatedVector = {};
     ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
     ShowCycleHeader(state);
@@ -372,11 +386,11 @@ bool KeptInHistory(std::string_view line, LinePrompt at)
 void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
-    state.step = DialogueStep::ExchangeRate;
-    if (AskExchangeRate(state.exchangeRate) == RateAnswer::Exit) {
-        ExitProgram();
-    }
-    state.step = DialogueStep::Working;
+    ReadAt(state, DialogueStep::ExchangeRate, [&] {
+        if (AskExchangeRate(state.exchangeRate) == RateAnswer::Exit) {
+            ExitProgram();
+        }
+    });
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);
     ConsoleSetCompletions(UnitNameCompletions);
@@ -415,26 +429,27 @@ void ApplyWhatShorthands(std::string& line)
     }
 }
 
-CycleEnd RunFirstCycle(DialogueState& state)
+CycleReport RunFirstCycle(DialogueState& state)
 {
     try {
         StartUp(state);
         try {
             RunCycle(state);
-            return CycleEnd::Result;
+            state.cycle.end = CycleEnd::Result;
         } catch (const EndCycle&) {
-            return CycleEnd::Ended;
         } catch (const ArithmeticFault&) {
+            state.cycle.end = CycleEnd::Fault;
             try {
                 CycleErrorTrap();
             } catch (const EndOfInput&) {
             }
-            return CycleEnd::Fault;
         }
+        return state.cycle;
     } catch (const ProgramExit&) {
     } catch (const EndOfInput&) {
     }
-    return CycleEnd::ProgramEnd;
+    state.cycle.end = CycleEnd::ProgramEnd;
+    return state.cycle;
 }
 
 void RunDialogue(DialogueState& state)
