@@ -1,7 +1,6 @@
 #include "dialogue/DialogueLoop.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
