@@ -14,6 +14,7 @@
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
 #include "dialogue/DialogueLoop.h"
+#include "dialogue/PromptCommands.h"
 #include "format/NumberText.h"
 #include "units/UnitWordText.h"
 #include "units/UnitNameTables.h"
@@ -126,17 +127,16 @@ std::vector<std::string> SpellingHelp(const std::vector<std::string>& keys, Prom
     return help;
 }
 
-// A refusal: the message rows after the last typed line, on err. A message
-// that rewrote the typed row (the INPUT ERROR banner) begins there. When the
-// prompt is asked again, the rows stop before its repeated prompt row. The
-// spelling help follows.
-int PrintRefusal(const OneShotBackend& backend, const std::vector<std::string>& keys,
+// A refusal: the message rows after the last typed line, on err; from the
+// typed row on when the cycle wrote over it. When the prompt is asked again,
+// the rows stop before its repeated prompt row. The spelling help follows.
+int PrintRefusal(const OneShotBackend& backend, const std::vector<std::string>& keys, const CycleReport& report,
                  std::optional<Prompt> askedAgain, std::FILE* err)
 {
     const Prompt last = backend.Line(Prompt::To).typed ? Prompt::To : Prompt::What;
     const OneShotBackend::TypedLine& line = backend.Line(last);
     const std::vector<std::string>& rows = backend.Transcript();
-    const std::size_t first = rows[line.row] != line.echo ? line.row : line.row + 1;
+    const std::size_t first = report.overTypedRow ? line.row : line.row + 1;
     std::vector<std::string_view> shown = RowsBetween(rows, first, LastRow(backend));
     if (askedAgain && !shown.empty() && shown.back() == backend.Line(*askedAgain).promptRow) {
         shown.pop_back();
@@ -321,30 +321,29 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     const std::optional<std::string> to = keys.size() > 1 ? std::optional(keys[1]) : std::nullopt;
     OneShotBackend backend(state, invocation.rate.value_or(""), keys[0], to);
     ConsoleStart(backend);
-    const CycleEnd end = RunFirstCycle(state);
+    const CycleReport report = RunFirstCycle(state);
     ConsoleFinish();
 
     switch (backend.StopReason()) {
     case OneShotBackend::Stop::NeedsTarget:
         return RefuseUsage(err, "`" + invocation.operands[0] + "' needs a unit to convert to: kalvor WHAT TO");
     case OneShotBackend::Stop::AskedAgain:
-        return PrintRefusal(backend, keys, PromptOf(state.step), err);
+        return PrintRefusal(backend, keys, report, PromptOf(state.step), err);
     case OneShotBackend::Stop::KeyWait:
-        if (end != CycleEnd::Fault) {
+        if (report.end != CycleEnd::Fault) {
             if (const AmbiguousWord* word = AskedWord(backend)) {
                 return RefuseQuestion(*word, err);
             }
         }
-        return PrintRefusal(backend, keys, std::nullopt, err);
+        return PrintRefusal(backend, keys, report, std::nullopt, err);
     case OneShotBackend::Stop::None:
         break;
     }
-    if (end == CycleEnd::Result) {
+    if (report.end == CycleEnd::Result) {
         return invocation.terse ? PrintTerse(state, out) : PrintResult(backend, out);
     }
-    const bool whatScreen = state.step == DialogueStep::Temperature || state.step == DialogueStep::Query ||
-                            state.step == DialogueStep::WhatScreenShown;
-    if (end == CycleEnd::Ended && whatScreen) {
+    const bool shown = report.end == CycleEnd::WhatScreen;
+    if (shown || report.end == CycleEnd::WhatScreenRefused) {
         const std::optional<TemperatureScale> from = WhatScale(keys[0]);
         const std::optional<TemperatureScale> target = keys.size() > 1 ? TargetScale(keys[1]) : std::nullopt;
         if (from && keys.size() > 1 && !target) {
@@ -354,16 +353,16 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
         if (keys.size() > 1 && !from) {
             return RefuseUsage(err, "`" + invocation.operands[0] + "' takes no unit to convert to; give it alone");
         }
-        if (from && !target && invocation.terse && state.step == DialogueStep::WhatScreenShown) {
+        if (from && !target && invocation.terse && shown) {
             return RefuseUsage(err, "-t gives a temperature in one scale: kalvor -t '" + invocation.operands[0] +
                                         "' C (or F, K, R)");
         }
-        if (state.step == DialogueStep::WhatScreenShown) {
+        if (shown) {
             return target ? PrintTemperature(backend, keys[0], *from, *target, invocation.terse, out)
                       : PrintShown(backend, Prompt::What, out);
         }
     }
-    return PrintRefusal(backend, keys, std::nullopt, err);
+    return PrintRefusal(backend, keys, report, std::nullopt, err);
 }
 
 } // namespace kalvor

@@ -6,13 +6,11 @@
 #include <cstdlib>
 #include <exception>
 #include <iterator>
-#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/Console.h"
-#include "console/Utf8Keys.h"
 
 namespace kalvor {
 
@@ -141,93 +139,6 @@ TerminalSize ReadTerminalSize(int fd)
     return {};
 }
 
-// DOS scan codes of the keys that report two characters.
-std::string TwoCharacterKey(char scanCode)
-{
-    return std::string{'\0', scanCode};
-}
-
-// The key of "ESC [ n ~" for the number n.
-std::string TildeKey(int number)
-{
-    // clang-format off
-    switch (number) {
-    case 1: case 7: return kKeyHome;
-    case 2: return TwoCharacterKey('R');  // Insert
-    case 3: return kKeyDelete;
-    case 4: case 8: return kKeyEnd;
-    case 5: return TwoCharacterKey('I');  // Page Up
-    case 6: return TwoCharacterKey('Q');  // Page Down
-    case 11: return TwoCharacterKey(';'); // F1 to F5
-    case 12: return TwoCharacterKey('<');
-    case 13: return TwoCharacterKey('=');
-    case 14: return TwoCharacterKey('>');
-    case 15: return TwoCharacterKey('?');
-    case 17: return TwoCharacterKey('@'); // F6 to F10
-    case 18: return TwoCharacterKey('A');
-    case 19: return TwoCharacterKey('B');
-    case 20: return TwoCharacterKey('C');
-    case 21: return TwoCharacterKey('D');
-    case 23: return TwoCharacterKey('\x85'); // F11, F12
-    case 24: return TwoCharacterKey('\x86');
-    default: return {};
-    }
-    // clang-format on
-}
-
-// The key of "ESC [ x" or "ESC O x" for the final letter x.
-std::string LetterKey(char letter)
-{
-    // clang-format off
-    switch (letter) {
-    case 'A': return kKeyUp;
-    case 'B': return kKeyDown;
-    case 'C': return kKeyRight;
-    case 'D': return kKeyLeft;
-    case 'H': return kKeyHome;
-    case 'F': return kKeyEnd;
-    case 'P': return TwoCharacterKey(';'); // F1 to F4
-    case 'Q': return TwoCharacterKey('<');
-    case 'R': return TwoCharacterKey('=');
-    case 'S': return TwoCharacterKey('>');
-    case 'Z': return kKeyShiftTab;
-    default: return {};
-    }
-    // clang-format on
-}
-
-// Ctrl-Left and Ctrl-Right: xterm and tmux send "ESC [ 1 ; 5 D" (the Ctrl
-// bit in the modifiers), rxvt "ESC O d" and "ESC O c".
-std::optional<std::string> WordMoveKey(int introducer, char letter, bool control)
-{
-    if ((control && letter == 'D') || (introducer == 'O' && letter == 'd')) {
-        return kKeyControlLeft;
-    }
-    if ((control && letter == 'C') || (introducer == 'O' && letter == 'c')) {
-        return kKeyControlRight;
-    }
-    return std::nullopt;
-}
-
-// The DOS scan codes of Alt and the letters A to Z.
-constexpr char kAltLetterScanCodes[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
-
-// The key of Escape and a plain byte, which a terminal sends for Alt and that
-// key: Alt and a letter has its scan code; any other is no key.
-std::string AltKey(int byte)
-{
-    if (byte >= 'A' && byte <= 'Z') {
-        return TwoCharacterKey(kAltLetterScanCodes[byte - 'A']);
-    }
-    if (byte >= 'a' && byte <= 'z') {
-        return TwoCharacterKey(kAltLetterScanCodes[byte - 'a']);
-    }
-    return {};
-}
-
 } // namespace
 
 TerminalBackend::TerminalBackend(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd)
@@ -327,114 +238,6 @@ int TerminalBackend::NextByte(Wait wait)
         inputNext_ = 0;
     }
     return static_cast<std::uint8_t>(input_[inputNext_++]);
-}
-
-namespace {
-
-std::string ControlSequenceKey(int introducer, TerminalInput& input);
-
-// After ESC. An Escape with nothing after it within the brief wait is the
-// Escape key; with a byte after it, Alt and that key, never an Escape.
-std::string EscapeSequenceKey(TerminalInput& input)
-{
-    int next = input.NextByte(TerminalInput::Wait::Briefly);
-    if (next < 0) {
-        return std::string(kKeyEscape);
-    }
-    // Alt and a key that is itself an escape sequence (Alt and Up): no key.
-    bool altSequence = false;
-    while (next == 0x1b) {
-        altSequence = true;
-        next = input.NextByte(TerminalInput::Wait::Briefly);
-        if (next < 0) {
-            return {};
-        }
-    }
-    std::string key;
-    if (next == '[' || next == 'O') {
-        key = ControlSequenceKey(next, input);
-    } else if (const int length = next >= 0x80 ? Utf8SequenceLength(static_cast<std::uint8_t>(next)) : 0; length > 1) {
-        // Alt and a character beyond ASCII: read whole, no key.
-        for (int i = 1; i < length; ++i) {
-            if (input.NextByte(TerminalInput::Wait::Briefly) < 0) {
-                break;
-            }
-        }
-    } else if (next == 127 || next == '\b') {
-        key = kKeyAltBackspace;
-    } else {
-        key = AltKey(next);
-    }
-    return altSequence ? std::string() : key;
-}
-
-// After "ESC [" or "ESC O": parameters, then a final byte; the sequence is
-// read whole, and one the program does not know is no key. The Linux
-// console's F1 to F5 are "ESC [ [" and a letter; rxvt ends Home, End and the
-// other editing keys with "$", "^" or "@" when Shift or Ctrl is held.
-std::string ControlSequenceKey(int introducer, TerminalInput& input)
-{
-    int number = 0;
-    bool numbered = false;
-    bool firstParameter = true;
-    int modifiers = 0; // the second parameter: 1 and the Shift 1, Alt 2, Ctrl 4 bits
-    for (bool first = true;; first = false) {
-        const int byte = input.NextByte(TerminalInput::Wait::Briefly);
-        if (byte < 0) {
-            return {};
-        }
-        if (first && introducer == '[' && byte == '[') {
-            const int letter = input.NextByte(TerminalInput::Wait::Briefly);
-            return letter >= 'A' && letter <= 'E' ? TwoCharacterKey(static_cast<char>(';' + (letter - 'A')))
-                                                  : std::string();
-        }
-        if (byte >= '0' && byte <= '9') {
-            if (firstParameter) {
-                number = number * 10 + (byte - '0');
-                numbered = true;
-            } else {
-                modifiers = std::min(modifiers * 10 + (byte - '0'), 1000);
-            }
-        } else if (byte == ';') {
-            firstParameter = false; // modifiers follow; the key stays the same but for Ctrl-Left and Ctrl-Right
-        } else if (byte == '~' || (numbered && (byte == '$' || byte == '^' || byte == '@'))) {
-            return TildeKey(number);
-        } else if (byte >= 0x40 && byte <= 0x7E) {
-            const bool control = modifiers > 0 && ((modifiers - 1) & 4) != 0;
-            return WordMoveKey(introducer, static_cast<char>(byte), control).value_or(LetterKey(static_cast<char>(byte)));
-        } else if (byte < 0x20 || byte > 0x3F) {
-            return {};
-        }
-    }
-}
-
-} // namespace
-
-std::string TerminalKey(int byte, TerminalInput& input)
-{
-    std::string key;
-    if (byte == '\r' || byte == '\n') {
-        key = kKeyEnter;
-    } else if (byte == 127 || byte == '\b') {
-        key = kKeyBackspace;
-    } else if (byte == 0x1b) {
-        key = EscapeSequenceKey(input);
-    } else if (byte < 0x80) {
-        key = std::string(1, static_cast<char>(byte));
-    } else if (const int length = Utf8SequenceLength(static_cast<std::uint8_t>(byte)); length > 0) {
-        std::string sequence(1, static_cast<char>(byte));
-        for (int i = 1; i < length; ++i) {
-            const int next = input.NextByte(TerminalInput::Wait::Briefly);
-            if (next < 0) {
-                break;
-            }
-            sequence += static_cast<char>(next);
-        }
-        if (const auto code = Cp437FromUtf8Sequence(sequence)) {
-            key = std::string(1, static_cast<char>(*code));
-        }
-    }
-    return key;
 }
 
 std::string TerminalBackend::WaitKey(const Screen& screen)

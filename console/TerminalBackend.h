@@ -7,26 +7,9 @@
 #include "console/Console.h"
 #include "console/ConsoleBackend.h"
 #include "console/TerminalDraw.h"
+#include "console/TerminalKeys.h"
 
 namespace kalvor {
-
-// The bytes a terminal sends, from wherever they come: the terminal itself,
-// or the page's terminal in the browser.
-class TerminalInput {
-public:
-    enum class Wait { Forever, Briefly };
-    virtual ~TerminalInput() = default;
-    // The next input byte, or -1 when none came within the brief wait.
-    // Throws EndOfInput when no more will ever come.
-    virtual int NextByte(Wait wait) = 0;
-};
-
-// The key that a terminal's bytes give, from `byte` on, reading the rest of
-// its sequence from `input`: UTF-8 characters with a code page 437 glyph,
-// Enter, Backspace, Escape and the cursor, editing and function keys. Alt and
-// a letter is a key of its own. Empty for input that is no key, such as an
-// escape sequence the program does not know, which is read whole.
-std::string TerminalKey(int byte, TerminalInput& input);
 
 // Ctrl-L: the whole screen is drawn again; it is no key.
 inline constexpr char kRedrawKey = ControlKey('L');

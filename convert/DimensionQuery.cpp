@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/Console.h"
-#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "units/UnitParser.h"
 #include "units/UnitTables.h"
@@ -77,9 +76,6 @@ void QueryDimensions(DialogueState& state)
     // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
     ConsoleBlankRestOfRow();
     ConsoleLineBreak();
-    state.step = DialogueStep::WhatScreenShown;
-
-    EndCycleWithMark(state.repeatMark);
 }
 
 } // namespace kalvor

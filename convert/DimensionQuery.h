@@ -15,7 +15,8 @@ namespace kalvor {
 std::vector<std::string> DimensionLinePieces(const DimensionVector& vector);
 
 // The "?" query: parses state.reuse.inputLine after its "?" as a WHAT side and
-// prints the dimensions of the accumulated vector; ends the cycle.
-[[noreturn]] void QueryDimensions(DialogueState& state);
+// prints the dimensions of the accumulated vector; the cycle is to end after
+// it. A refused specification ends the cycle there.
+void QueryDimensions(DialogueState& state);
 
 } // namespace kalvor

@@ -9,7 +9,6 @@
 #include "console/Cp437.h"
 #include "convert/NumberPartRefusal.h"
 #include "format/ArithmeticFault.h"
-#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "format/SignificantDigits.h"
 
@@ -223,7 +222,7 @@ double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale targ
     return ValueOf(ValuesOf(scale, typed), target);
 }
 
-[[noreturn]] void ShowTemperature(DialogueState& state, TemperatureScale scale)
+bool ShowTemperature(DialogueState& state, TemperatureScale scale)
 {
     // The value ends at the blank that ends the number part. A number part
     // that is not one number as a whole ("2*3", "(1-300)"), or a number that
@@ -233,6 +232,7 @@ double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale targ
     const std::string_view numberPart = line.substr(0, blank);
     // Its length first: a refused number part is never read as a value, whose overflow would trap.
     const std::size_t numberLength = NumericPrefixLength(numberPart);
+    bool shown = false;
     if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
         RefuseNumberPart(state.repeatMark);
     } else {
@@ -242,12 +242,12 @@ double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale targ
             ShowBelowAbsoluteZero();
         } else {
             ShowScreen(scale, typed);
-            state.step = DialogueStep::WhatScreenShown;
+            shown = true;
         }
     }
     state.reuse.inputLine.clear();
     state.parse.quantityValue = 0;
-    EndCycleWithMark(state.repeatMark);
+    return shown;
 }
 
 } // namespace kalvor

@@ -1,7 +1,6 @@
 #include "dialogue/DialogueLoop.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "convert/Temperature.h"
 #include "dialogue/ExitScreen.h"
 #include "dialogue/InputErrors.h"
+#include "dialogue/PromptCommands.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/UnitCompletion.h"
 #include "format/ArithmeticFault.h"
@@ -48,111 +48,19 @@ bool OnlyPrefixes(std::string_view letters)
     return true;
 }
 
-enum class Command {
-    None,
-    PreviousWhat,
-    Verbose,
-    Brief,
-    Answer,
-    ClearScreen,
-    RateReminder,
-    Help1,
-    Help2,
-    Help3,
-    Help4,
-    Help5,
-    Disclaimer,
-};
-
-struct CommandLine {
-    std::string_view line;
-    bool anyCase;
-    Command command;
-};
-
-// Whole typed lines. The ' and answer commands count at CONVERT WHAT only.
-// clang-format off
-constexpr CommandLine kCommands[] = {
-    {"'", false, Command::PreviousWhat},
-    {"V", true, Command::Verbose},
-    {"B", true, Command::Brief},
-    {"X", true, Command::Answer},
-    {"R", true, Command::Answer},
-    {"A", true, Command::Answer},
-    {"ANS", true, Command::Answer},
-    {"ANSWER", true, Command::Answer},
-    {"RESULT", true, Command::Answer},
-    {"CL", true, Command::ClearScreen},
-    {"CS", true, Command::ClearScreen},
-    {"CLS", true, Command::ClearScreen},
-    {"?E", true, Command::RateReminder},
-    {"? E", true, Command::RateReminder},
-    {"?1", false, Command::Help1},
-    {"? 1", false, Command::Help1},
-    {"?", false, Command::Help2},
-    {"?2", false, Command::Help2},
-    {"? 2", false, Command::Help2},
-    {"HELP", true, Command::Help2},
-    {"HELP2", true, Command::Help2},
-    {"HELP 2", true, Command::Help2},
-    {"?3", false, Command::Help3},
-    {"? 3", false, Command::Help3},
-    {"?4", false, Command::Help4},
-    {"? 4", false, Command::Help4},
-    {"?5", false, Command::Help5},
-    {"? 5", false, Command::Help5},
-    {"?6", false, Command::Disclaimer},
-    {"? 6", false, Command::Disclaimer},
-};
-// clang-format on
-
-constexpr std::size_t LongestCommand()
+int HelpSubject(PromptCommand command)
 {
-    std::size_t longest = 0;
-    for (const CommandLine& entry : kCommands) {
-        longest = std::max(longest, entry.line.size());
-    }
-    return longest;
+    return static_cast<int>(command) - static_cast<int>(PromptCommand::Help1) + 1;
 }
 
-// The characters that a command begins with, in both cases where its case does not count.
-constexpr std::array<bool, 256> CommandStarts()
+// The one place the step changes: a line read waits at `prompt`. A read that
+// ends the program leaves the step at its prompt.
+template <typename Read>
+void ReadAt(DialogueState& state, DialogueStep prompt, Read read)
 {
-    std::array<bool, 256> starts{};
-    for (const CommandLine& entry : kCommands) {
-        const auto first = static_cast<unsigned char>(entry.line.front());
-        starts[first] = true;
-        if (entry.anyCase && first >= 'A' && first <= 'Z') {
-            starts[first - 'A' + 'a'] = true;
-        }
-    }
-    return starts;
-}
-
-constexpr std::array<bool, 256> kCommandStarts = CommandStarts();
-
-Command MatchCommand(std::string_view line)
-{
-    // Nearly every line is longer than any command or begins as none does: those need no scan.
-    if (line.empty() || line.size() > LongestCommand() || !kCommandStarts[static_cast<unsigned char>(line.front())]) {
-        return Command::None;
-    }
-    for (const CommandLine& entry : kCommands) {
-        if (entry.anyCase ? SameIgnoringCase(line, entry.line) : line == entry.line) {
-            return entry.command;
-        }
-    }
-    return Command::None;
-}
-
-int HelpSubject(Command command)
-{
-    return static_cast<int>(command) - static_cast<int>(Command::Help1) + 1;
-}
-
-bool IsExitLine(std::string_view line)
-{
-    return !line.empty() && (line.front() == '\\' || line.front() == '/' || line.front() == '\x1b');
+    state.step = prompt;
+    read();
+    state.step = DialogueStep::Working;
 }
 
 // An underscore divides words for the reader only; one in the first place stays.
@@ -194,45 +102,48 @@ void ApplyWhatReuse(DialogueState& state)
 // the same cycle; the others end the cycle or the program.
 bool RunWhatCommand(DialogueState& state)
 {
-    const Command command = MatchCommand(state.reuse.inputLine);
-    switch (command) {
-    case Command::PreviousWhat:
+    const std::optional<PromptCommand> command = FindPromptCommand(state.reuse.inputLine, DialogueStep::ConvertWhat);
+    if (!command) {
+        return false;
+    }
+    switch (*command) {
+    case PromptCommand::PreviousLine:
         state.reuse.inputLine = state.reuse.previousWhat;
         state.reuse.offeredLine = state.reuse.previousWhat;
         ShowPreviousWhat(state.reuse, state.rows);
         return true;
-    case Command::Verbose:
-    case Command::Brief:
-        state.outputMode = command == Command::Verbose ? OutputMode::Verbose : OutputMode::Brief;
+    case PromptCommand::Verbose:
+    case PromptCommand::Brief:
+        state.outputMode = *command == PromptCommand::Verbose ? OutputMode::Verbose : OutputMode::Brief;
         ShowModeSwitch(state);
         return true;
-    case Command::Answer:
+    case PromptCommand::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
         state.reuse.offeredLine = state.reuse.absResultText;
         ShowRawAnswer(state.reuse, state.rows);
         return true;
-    case Command::ClearScreen:
+    case PromptCommand::ClearScreen:
         ConsoleClear();
         EndCycleWithMark(state.repeatMark);
-    case Command::RateReminder:
+    case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
         ShowWhatFrame(state);
         return true;
-    case Command::Help1:
-    case Command::Help2:
-    case Command::Help3:
-    case Command::Help4:
-    case Command::Help5:
-        ShowHelp(state.repeatMark, HelpSubject(command));
+    case PromptCommand::Help1:
+    case PromptCommand::Help2:
+    case PromptCommand::Help3:
+    case PromptCommand::Help4:
+    case PromptCommand::Help5:
+        ShowHelp(state.repeatMark, HelpSubject(*command));
         throw EndCycle();
-    case Command::Disclaimer:
+    case PromptCommand::Disclaimer:
         ShowTitleAndDisclaimer();
         EndCycleWithMark(state.repeatMark);
-    case Command::None:
-        break;
-    }
-    if (IsExitLine(state.reuse.inputLine)) {
+    case PromptCommand::Exit:
         ExitProgram();
+    case PromptCommand::Reuse: // the reuse is applied: what it left is read as a line
+    case PromptCommand::Query:
+        break;
     }
     return false;
 }
@@ -245,12 +156,14 @@ bool RunWhatBranches(DialogueState& state)
     std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
-        state.step = DialogueStep::Temperature;
-        ShowTemperature(state, *scale);
+        state.cycle.end = ShowTemperature(state, *scale) ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        EndCycleWithMark(state.repeatMark);
     }
     if (line.front() == '?') {
-        state.step = DialogueStep::Query;
+        state.cycle.end = CycleEnd::WhatScreenRefused; // until the query's line is shown
         QueryDimensions(state);
+        state.cycle.end = CycleEnd::WhatScreen;
+        EndCycleWithMark(state.repeatMark);
     }
     switch (ReadQuantityNumber(state)) {
     case QuantityOutcome::Accepted:
@@ -275,6 +188,7 @@ bool RunWhatLine(DialogueState& state)
     const std::size_t blank = state.reuse.inputLine.find(' ');
     if (blank == std::string::npos || blank + 1 >= state.reuse.inputLine.size()) {
         ShowInputErrorHint(state.reuse.typedWhat);
+        state.cycle.overTypedRow = true;
         EndCycleWithMark(state.repeatMark);
     }
     // The filter dropped characters that made the number ("2,5" is no 25,
@@ -295,9 +209,8 @@ void ReadConvertWhat(DialogueState& state)
 {
     for (;;) {
         ClearWorkingValues(state);
-        state.step = DialogueStep::ConvertWhat;
-        ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat);
-        state.step = DialogueStep::Working;
+        ReadAt(state, DialogueStep::ConvertWhat,
+               [&] { ConsoleReadLineInto(state.reuse.inputLine, LinePrompt::ConvertWhat); });
         // A typed line counts as one row, however long, as it always has.
         state.rows.input = 1;
         ApplyWhatReuse(state);
@@ -326,16 +239,16 @@ ToStep CheckToLine(DialogueState& state)
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
-    const Command command = MatchCommand(line);
-    switch (command) {
-    case Command::RateReminder:
+    const std::optional<PromptCommand> command = FindPromptCommand(line, DialogueStep::ConvertTo);
+    switch (command.value_or(PromptCommand::Query)) {
+    case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertTo);
         // The new prompt rewrites the row above it; this keeps the reminder in view.
         ConsoleWriteLine();
         return ToStep::NewPrompt;
-    case Command::Brief:
-    case Command::Verbose: {
-        const bool brief = command == Command::Brief;
+    case PromptCommand::Brief:
+    case PromptCommand::Verbose: {
+        const bool brief = command == PromptCommand::Brief;
         state.reuse.inputLine.clear();
         state.outputMode = brief ? OutputMode::Brief : OutputMode::Verbose;
         std::string message = brief ? "BRIEF FLAG SET!" : "VERBOSE FLAG SET!";
@@ -345,32 +258,34 @@ ToStep CheckToLine(DialogueState& state)
         ConsoleWriteLine();
         return ToStep::NewPrompt;
     }
-    case Command::ClearScreen:
+    case PromptCommand::ClearScreen:
         ConsoleClear();
         ConsoleWriteLine(Cp437FromUtf8("┌CONVERT WHAT? ┐"));
         ConsoleWriteLine(state.reuse.previousWhat);
         state.rows.shown = RowsTaken(state.reuse.previousWhat.size());
         return ToStep::PromptAgain;
-    case Command::Help1:
-    case Command::Help2:
-    case Command::Help3:
-    case Command::Help4:
-        ShowHelp(state.repeatMark, HelpSubject(command));
+    case PromptCommand::Help1:
+    case PromptCommand::Help2:
+    case PromptCommand::Help3:
+    case PromptCommand::Help4:
+        ShowHelp(state.repeatMark, HelpSubject(*command));
         ConsoleWriteLine();
         WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
-    case Command::Help5:
+    case PromptCommand::Help5:
         ShowHelp(state.repeatMark, 5);
         WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
-    case Command::Disclaimer:
+    case PromptCommand::Disclaimer:
         ShowTitleAndDisclaimer();
         ConsoleWriteLine();
         WriteTypedWhatAgain(state);
         return ToStep::NewPrompt;
-    case Command::None:
-    case Command::PreviousWhat:
-    case Command::Answer:
+    case PromptCommand::Reuse:
+    case PromptCommand::PreviousLine:
+    case PromptCommand::Answer:
+    case PromptCommand::Exit:
+    case PromptCommand::Query:
         break;
     }
     if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
@@ -378,7 +293,7 @@ ToStep CheckToLine(DialogueState& state)
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
-    if (line == "=" || line.empty()) {
+    if (command == PromptCommand::Reuse) {
         state.reuse.inputLine = state.reuse.previousTo;
         ShowReuseEcho(state.rows, state.reuse.inputLine);
     }
@@ -401,9 +316,11 @@ void ConvertToLine(DialogueState& state)
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
         QueryDimensions(state);
+        state.cycle.end = CycleEnd::WhatScreen;
+        EndCycleWithMark(state.repeatMark);
     }
     ApplyToShorthands(line);
-    if (IsExitLine(line) || line == "END" || line == "EXIT") {
+    if (FindPromptCommand(line, DialogueStep::ConvertTo) == PromptCommand::Exit) {
         ExitProgram();
     }
     ParseUnitSpecification(state);
@@ -412,6 +329,7 @@ void ConvertToLine(DialogueState& state)
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow(state.rows.input);
+    state.cycle.overTypedRow = true;
     FormatResult(state);
 }
 
@@ -419,9 +337,8 @@ void RunConvertTo(DialogueState& state)
 {
     ShowConvertToPrompt(state);
     for (;;) {
-        state.step = DialogueStep::ConvertTo;
-        ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo);
-        state.step = DialogueStep::Working;
+        ReadAt(state, DialogueStep::ConvertTo,
+               [&] { ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo); });
         // A typed line counts as one row, however long, as it always has.
         state.rows.input = 1;
         state.side = -1;
@@ -443,7 +360,7 @@ void RunConvertTo(DialogueState& state)
 
 void RunCycle(DialogueState& state)
 {
-    state.step = DialogueStep::Working;
+    state.cycle = {};
     state.accumulatedVector = {};
     ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
     ShowCycleHeader(state);
@@ -456,41 +373,27 @@ void RunCycle(DialogueState& state)
 bool KeptInHistory(std::string_view line, LinePrompt at)
 {
     if (at != LinePrompt::ConvertTo) {
-        return !IsExitLine(line);
+        return FindPromptCommand(line, DialogueStep::ConvertWhat) != PromptCommand::Exit;
     }
     const std::size_t first = line.find_first_not_of(' ');
     std::string field(first == std::string_view::npos ? std::string_view() : line.substr(first));
     field.erase(field.find_last_not_of(' ') + 1);
     RemoveUnderscores(field);
-    return !IsExitLine(field) && field != "END" && field != "EXIT";
+    return FindPromptCommand(field, DialogueStep::ConvertTo) != PromptCommand::Exit;
 }
 
 void StartUp(DialogueState& state)
 {
     ShowTitleScreen();
-    state.step = DialogueStep::ExchangeRate;
-    if (AskExchangeRate(state.exchangeRate) == RateAnswer::Exit) {
-        ExitProgram();
-    }
-    state.step = DialogueStep::Working;
+    ReadAt(state, DialogueStep::ExchangeRate, [&] {
+        if (AskExchangeRate(state.exchangeRate) == RateAnswer::Exit) {
+            ExitProgram();
+        }
+    });
     ShowWaitMessage();
     LoadUnitTables(state.exchangeRate);
     ConsoleSetCompletions(UnitNameCompletions);
     ConsoleSetHistoryKeeps(KeptInHistory);
-}
-
-// What CONVERT TO takes for other than a unit: its commands, reuse forms and
-// exits, and the dimension query.
-bool IsConvertToCommand(std::string_view line)
-{
-    switch (MatchCommand(line)) {
-    case Command::None:
-    case Command::Answer:
-        break;
-    default:
-        return true;
-    }
-    return line == "=" || line.front() == '?' || IsExitLine(line) || line == "END" || line == "EXIT";
 }
 
 } // namespace
@@ -525,40 +428,27 @@ void ApplyWhatShorthands(std::string& line)
     }
 }
 
-bool IsPromptCommand(std::string_view line, DialogueStep prompt)
-{
-    if (prompt == DialogueStep::ConvertTo) {
-        // The field read takes off the blanks around the line first; what
-        // is left of a line of blanks is the empty line, a reuse form.
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            return true;
-        }
-        return IsConvertToCommand(line.substr(first, line.find_last_not_of(' ') + 1 - first));
-    }
-    return line.empty() || line == "=" || MatchCommand(line) != Command::None || IsExitLine(line);
-}
-
-CycleEnd RunFirstCycle(DialogueState& state)
+CycleReport RunFirstCycle(DialogueState& state)
 {
     try {
         StartUp(state);
         try {
             RunCycle(state);
-            return CycleEnd::Result;
+            state.cycle.end = CycleEnd::Result;
         } catch (const EndCycle&) {
-            return CycleEnd::Ended;
         } catch (const ArithmeticFault&) {
+            state.cycle.end = CycleEnd::Fault;
             try {
                 CycleErrorTrap();
             } catch (const EndOfInput&) {
             }
-            return CycleEnd::Fault;
         }
+        return state.cycle;
     } catch (const ProgramExit&) {
     } catch (const EndOfInput&) {
     }
-    return CycleEnd::ProgramEnd;
+    state.cycle.end = CycleEnd::ProgramEnd;
+    return state.cycle;
 }
 
 void RunDialogue(DialogueState& state)

@@ -13,22 +13,10 @@ namespace kalvor {
 // until an exit command or the end of input.
 void RunDialogue(DialogueState& state);
 
-// How the one cycle of RunFirstCycle ended.
-enum class CycleEnd {
-    Result,     // a conversion wrote its result block
-    Ended,      // a screen, a query or a message ended the cycle
-    Fault,      // the arithmetic fault trap; its key wait ends the run
-    ProgramEnd, // an exit command, or the keys ran out
-};
-
 // Start-up and the first cycle only, for a caller that types the lines
 // itself and wants the rows of one cycle: the next header is not shown.
-CycleEnd RunFirstCycle(DialogueState& state);
-
-// Whether a line typed at CONVERT WHAT (prompt ConvertWhat) or CONVERT TO
-// (prompt ConvertTo) is one of that prompt's commands, reuse forms and exits,
-// or at CONVERT TO a dimension query, rather than a quantity or a unit.
-bool IsPromptCommand(std::string_view line, DialogueStep prompt);
+// Reports how the cycle ended.
+CycleReport RunFirstCycle(DialogueState& state);
 
 // The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
 std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line);

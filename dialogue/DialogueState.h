@@ -11,11 +11,27 @@ namespace kalvor {
 enum class OutputMode { Brief, Verbose };
 
 // Where the dialogue stands, for a caller that types the lines itself: the
-// read of a prompt's line, or the temperature screen or dimension query of a
-// CONVERT WHAT line, and WhatScreenShown once either has shown its screen
-// rather than refused the line. Working everywhere else, every one-key wait
+// read of a prompt's line, or Working everywhere else, every one-key wait
 // included.
-enum class DialogueStep { Working, ExchangeRate, ConvertWhat, ConvertTo, Temperature, Query, WhatScreenShown };
+enum class DialogueStep { Working, ExchangeRate, ConvertWhat, ConvertTo };
+
+// How a cycle ended.
+enum class CycleEnd {
+    Result,            // a conversion wrote its result block
+    WhatScreen,        // the temperature screen or a dimension query's line was shown
+    WhatScreenRefused, // a CONVERT WHAT temperature or query was refused, with its message
+    Ended,             // a command's screen or a refusal's message ended the cycle
+    Fault,             // the arithmetic fault trap; its key wait ends the run
+    ProgramEnd,        // an exit command, or the keys ran out
+};
+
+// The report of a cycle: how it ended, and whether the rows of its end begin
+// on the row of the line typed last, written over it (the INPUT ERROR banner;
+// a result, or its fault, over the typed CONVERT TO line).
+struct CycleReport {
+    CycleEnd end = CycleEnd::Ended;
+    bool overTypedRow = false;
+};
 
 // The texts the reuse forms and commands offer again (', =, ANS, the empty
 // line) and the typed line they stand for; kept from cycle to cycle.
@@ -107,6 +123,7 @@ struct DialogueState {
     // The next cycle's header carries the repeat mark.
     bool repeatMark = false;
     DialogueStep step = DialogueStep::Working;
+    CycleReport cycle;
 
     // The side being parsed (1 WHAT, -1 TO) and the dimension sums of the
     // cycle, cleared when it starts.

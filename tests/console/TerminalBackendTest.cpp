@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fcntl.h>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -182,6 +184,50 @@ TEST(TerminalKey, TheEndOfAKeyPressEndsItsSequence)
     };
     for (const PressCase& c : cases) {
         EXPECT_EQ(PressedKeys(c.presses).Keys(), c.keys) << c.name;
+    }
+}
+
+// Each row read back as one press gives its key; so do the variants that
+// reduce to it: other parameters, rxvt's endings, the application-mode
+// introducer. The other way, every key the line editor acts on has a row,
+// and no sequence has two.
+TEST(TerminalKey, EveryEncodingRowReadsAsItsKey)
+{
+    std::set<std::string> sequences;
+    for (const KeyEncoding& row : KeyEncodings()) {
+        EXPECT_TRUE(sequences.insert(row.sequence).second) << "twice: " << row.sequence.substr(1);
+        EXPECT_EQ(PressedKeys({row.sequence}).Keys(), std::vector<std::string>{row.key}) << row.sequence.substr(1);
+        const std::string& bytes = row.sequence;
+        std::vector<std::string> variants;
+        if (bytes.size() > 3 && bytes.back() == '~') {
+            const std::string numbered = bytes.substr(0, bytes.size() - 1);
+            variants = {numbered + ";2~", numbered + "$", numbered + "^", numbered + "@", "\x1bO" + numbered.substr(2) + "~"};
+        } else if (bytes.size() == 3 && bytes[1] == '[' && bytes[2] != 'Z') {
+            variants = {"\x1b[1;2" + bytes.substr(2), "\x1b[1;3" + bytes.substr(2)};
+        }
+        for (const std::string& variant : variants) {
+            EXPECT_EQ(PressedKeys({variant}).Keys(), std::vector<std::string>{row.key}) << variant.substr(1);
+        }
+    }
+    const std::vector<std::string> editorKeys = {
+        std::string(kKeyEnter), std::string(kKeyBackspace), kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyHome,
+        kKeyEnd, kKeyDelete, kKeyShiftTab, kKeyAltBackspace, kKeyControlLeft, kKeyControlRight,
+    };
+    for (const std::string& key : editorKeys) {
+        const auto& rows = KeyEncodings();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const KeyEncoding& row) { return row.key == key; }))
+            << "no row for the key " << int(key.back());
+    }
+}
+
+TEST(TerminalKey, SequencesOffTheRowsAreNoKeyOrTheirLettersKey)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\x1b[9~", ""}, {"\x1b[0~", ""}, {"\x1b[~", ""}, {"\x1b[99999999999999999999~", ""},
+        {"\x1b[d", ""},  {"\x1b[[F", ""}, {"\x1b\r", ""}, {"\x1b[1;5A", kKeyUp}, // Ctrl-Up: Up
+    };
+    for (const auto& [sequence, key] : cases) {
+        EXPECT_EQ(PressedKeys({sequence}).Keys(), std::vector<std::string>{key}) << sequence.substr(1);
     }
 }
 

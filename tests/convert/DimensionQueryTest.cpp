@@ -18,15 +18,21 @@ protected:
     }
 
     // The query as the CONVERT WHAT line leaves it: typed on row 10, split at
-    // its first blank, the cursor below it.
-    void Query(const std::string& line)
+    // its first blank, the cursor below it. True when its line was shown,
+    // false when the specification was refused.
+    bool Query(const std::string& line)
     {
         ConsoleLocate(10, 1);
         ConsoleWriteLine(line);
         state.reuse.inputLine = line;
         state.reuse.previousWhat = line;
         state.parse.numberText = line.substr(0, line.find(' ') + 1);
-        EXPECT_THROW(QueryDimensions(state), EndCycle);
+        try {
+            QueryDimensions(state);
+            return true;
+        } catch (const EndCycle&) {
+            return false;
+        }
     }
 
     DialogueState state;
@@ -54,11 +60,10 @@ TEST_F(DimensionQuery, RewritesTheTypedRowAndNamesThePowers)
         ConsoleClear();
         state = DialogueState{};
         SCOPED_TRACE(c.line);
-        Query(c.line);
+        EXPECT_TRUE(Query(c.line));
         EXPECT_EQ(ScreenRowText(10), c.rewritten);
         EXPECT_EQ(ScreenRowText(11), c.dimensions);
         EXPECT_EQ(ConsoleRow(), 12);
-        EXPECT_TRUE(state.repeatMark);
     }
 }
 
@@ -101,7 +106,7 @@ TEST_F(DimensionQuery, TheAnsweredQuestionLeavesNothingBehindTheDimensions)
 
 TEST_F(DimensionQuery, ParseErrorPrintsNoDimensions)
 {
-    Query("? zork");
+    EXPECT_FALSE(Query("? zork"));
     EXPECT_EQ(ScreenRowText(10), "? zork");
     EXPECT_EQ(ScreenRowText(11).rfind("Undefined prefix OR unit", 0), 0u);
     EXPECT_EQ(ScreenRowText(12), "");

@@ -8,7 +8,6 @@
 #include "convert/Temperature.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
-#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {
@@ -42,17 +41,16 @@ const std::vector<std::string> kBelowAbsoluteZero = {
 
 class Temperature : public ConsoleFixture {
 protected:
-    // Shows the screen for a line and returns the rows it wrote from the cursor on.
+    // Shows the screen for a line and returns the rows it wrote from the cursor
+    // on; shown tells whether it was the screen of the four scales.
     std::vector<std::string> Show(const std::string& line, TemperatureScale scale)
     {
         const int first = ConsoleRow();
         state.reuse.inputLine = line;
         state.parse.quantityValue = 9;
-        state.repeatMark = false;
-        EXPECT_THROW(ShowTemperature(state, scale), EndCycle) << line;
+        shown = ShowTemperature(state, scale);
         EXPECT_EQ(state.reuse.inputLine, "");
         EXPECT_EQ(state.parse.quantityValue, 0);
-        EXPECT_TRUE(state.repeatMark);
         std::vector<std::string> rows;
         for (int row = first; row < first + 5; ++row) {
             rows.push_back(ScreenRowText(row));
@@ -61,6 +59,7 @@ protected:
     }
 
     DialogueState state;
+    bool shown = false;
 };
 
 TEST_F(Temperature, AbsoluteZeroInKelvinThenAnOrdinaryScreen)
@@ -131,6 +130,7 @@ TEST_F(Temperature, BelowAbsoluteZeroGivesTheSameMessageInEveryScale)
     for (const auto& c : cases) {
         ConsoleClear();
         EXPECT_EQ(Show(c.line, c.scale), kBelowAbsoluteZero) << c.line;
+        EXPECT_FALSE(shown) << c.line;
     }
 }
 
@@ -191,6 +191,7 @@ TEST_F(Temperature, OrdinaryScreens)
     for (const auto& c : cases) {
         ConsoleClear();
         EXPECT_EQ(Show(c.line, c.scale), c.rows) << c.line;
+        EXPECT_TRUE(shown) << c.line;
     }
 }
 
@@ -210,6 +211,7 @@ TEST_F(Temperature, ANumberPartThatIsNotOneNumberIsRefused)
                              "2+3 C", "(1-300) C", "5C C", "? C", ". C", "- C", "&H C", "&X1 C"}) {
         ConsoleClear();
         EXPECT_EQ(Show(line, TemperatureScale::Celsius), refusal) << line;
+        EXPECT_FALSE(shown) << line;
     }
 }
 

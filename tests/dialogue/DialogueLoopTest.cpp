@@ -475,5 +475,38 @@ TEST_F(Dialogue, DisclaimerAtEitherPromptThenTheDialogueGoesOn)
     ExpectRows(20, {"", "62 Miles PER Hour", kPrompt, "", "", kToStatus});
 }
 
+// The first cycle's report, from the way each kind of line ends it.
+TEST_F(Dialogue, TheFirstCycleReportsHowItEnded)
+{
+    const struct {
+        const char* keys;
+        CycleEnd end;
+        bool overTypedRow;
+    } cases[] = {
+        {"62 MILES PER HOUR\nKILOMETRES PER HOUR\n", CycleEnd::Result, true},
+        {"20 C\n", CycleEnd::WhatScreen, false},
+        {"-300 C\n", CycleEnd::WhatScreenRefused, false}, // below absolute zero
+        {"2*3 C\n", CycleEnd::WhatScreenRefused, false},  // no one number
+        {"? WATTS\n", CycleEnd::WhatScreen, false},
+        {"? ZORK\n", CycleEnd::WhatScreenRefused, false},
+        {"1 FEET\n? WATTS\n", CycleEnd::WhatScreen, false}, // the query of CONVERT TO
+        {"FEET\n", CycleEnd::Ended, true},                   // the INPUT ERROR banner over the line
+        {"1 ZORK\n", CycleEnd::Ended, false},
+        {"1 FEET\nZORK\n", CycleEnd::Ended, false},
+        {"CLS\n", CycleEnd::Ended, false},
+        {"1/0 FEET\nMETRES\n", CycleEnd::Fault, false},
+        {"1 FEET\n/\n", CycleEnd::ProgramEnd, false},
+        {"1 FEET\n", CycleEnd::ProgramEnd, false}, // the keys ran out at CONVERT TO
+    };
+    for (const auto& c : cases) {
+        Restart();
+        backend.Type("\n");
+        backend.Type(c.keys);
+        const CycleReport report = RunFirstCycle(state);
+        EXPECT_EQ(report.end, c.end) << c.keys;
+        EXPECT_EQ(report.overTypedRow, c.overTypedRow) << c.keys;
+    }
+}
+
 } // namespace
 } // namespace kalvor
