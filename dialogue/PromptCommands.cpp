@@ -24,12 +24,25 @@ bool Matches(const PromptCommandRow& row, std::string_view line)
     return false;
 }
 
+// A line longer than every whole-line command can only be one that begins it,
+// which is most lines: they are quantities and units.
+constexpr std::size_t kLongestWholeCommand = [] {
+    std::size_t longest = 0;
+    for (const PromptCommandRow& row : kPromptCommands) {
+        if (row.match != CommandMatch::Begins && row.text.size() > longest) {
+            longest = row.text.size();
+        }
+    }
+    return longest;
+}();
+
 } // namespace
 
 std::optional<PromptCommand> FindPromptCommand(std::string_view line, DialogueStep prompt)
 {
+    const bool wholeCanMatch = line.size() <= kLongestWholeCommand;
     for (const PromptCommandRow& row : kPromptCommands) {
-        if (CountsAt(row.at, prompt) && Matches(row, line)) {
+        if ((wholeCanMatch || row.match == CommandMatch::Begins) && CountsAt(row.at, prompt) && Matches(row, line)) {
             return row.command;
         }
     }
