@@ -7,7 +7,7 @@ namespace kalvor {
 
 // Letters change case in a to z only: every other byte, code page 437
 // letters included, stays as it is.
-inline char UpperLetter(char c)
+constexpr char UpperLetter(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }

@@ -1,6 +1,7 @@
 #include "units/ResultWording.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -140,13 +141,34 @@ bool RuleApplies(const WordFormRule& rule, std::string_view name, const WordFlag
     return false;
 }
 
+// The last letters, in upper case, of the names the rules match. A name that
+// ends in another letter, as most do, has no rule.
+constexpr std::array<bool, 256> kRuleLastLetters = [] {
+    std::array<bool, 256> letters{};
+    for (const WordFormRule& rule : kWordFormRules) {
+        letters[static_cast<unsigned char>(UpperLetter(rule.name.back()))] = true;
+    }
+    return letters;
+}();
+
+// The first rule that holds for the name, or none.
+const WordFormRule* FirstWordFormRule(std::string_view name, const WordFlags& words, const ParseValues& parse,
+                                      double number)
+{
+    if (name.empty() || !kRuleLastLetters[static_cast<unsigned char>(UpperLetter(name.back()))]) {
+        return nullptr;
+    }
+    const auto rule = std::ranges::find_if(
+        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, words, parse, number); });
+    return rule == std::end(kWordFormRules) ? nullptr : rule;
+}
+
 // The unit word of the table name as worded: the name itself, a written form
 // or, for the Feet forms, unitWord as built here.
 std::string_view ChooseWordForm(DialogueState& state, std::string_view name, double number)
 {
-    const auto rule = std::ranges::find_if(
-        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, state.words, state.parse, number); });
-    if (rule == std::end(kWordFormRules)) {
+    const WordFormRule* rule = FirstWordFormRule(name, state.words, state.parse, number);
+    if (rule == nullptr) {
         return name;
     }
     std::string_view word = name;
@@ -179,9 +201,8 @@ std::string_view SingularWordForm(std::string_view name)
 {
     static const WordFlags kNoEnding;
     static const ParseValues kNoMark;
-    const auto rule = std::ranges::find_if(
-        kWordFormRules, [&](const WordFormRule& r) { return RuleApplies(r, name, kNoEnding, kNoMark, 1); });
-    return rule == std::end(kWordFormRules) || rule->writing != WordWriting::Written ? name : rule->written;
+    const WordFormRule* rule = FirstWordFormRule(name, kNoEnding, kNoMark, 1);
+    return rule == nullptr || rule->writing != WordWriting::Written ? name : rule->written;
 }
 
 // The specifier as worded: prefixes, unit word, the given ending and the power term.

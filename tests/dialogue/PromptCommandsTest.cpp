@@ -1,10 +1,12 @@
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialogue/PromptCommands.h"
+#include "units/UnitWordText.h"
 
 namespace kalvor {
 namespace {
@@ -82,6 +84,39 @@ TEST(PromptCommands, LinesBesideTheRows)
     for (const Case& c : cases) {
         EXPECT_EQ(IsPromptCommand(c.line, DialogueStep::ConvertWhat), c.atWhat) << c.line;
         EXPECT_EQ(IsPromptCommand(c.line, DialogueStep::ConvertTo), c.atTo) << c.line;
+    }
+}
+
+// The first row that matches, every row tried: what FindPromptCommand gives
+// while it skips the whole-line rows for lines longer than all of them.
+std::optional<PromptCommand> FirstMatchingRow(std::string_view line, DialogueStep prompt)
+{
+    for (const PromptCommandRow& row : kPromptCommands) {
+        const bool matches = row.match == CommandMatch::Whole          ? line == row.text
+                             : row.match == CommandMatch::WholeAnyCase ? SameIgnoringCase(line, row.text)
+                                                                       : line.starts_with(row.text);
+        if (RowCountsAt(row, prompt) && matches) {
+            return row.command;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(PromptCommands, FindsWhatTryingEveryRowFinds)
+{
+    std::vector<std::string> lines = {"62 MILES PER HOUR", "KILOMETRES PER HOUR", "ANSWERS", "RESULT ", "HELP 22"};
+    for (const PromptCommandRow& row : kPromptCommands) {
+        for (const std::string& line : LinesOf(row)) {
+            lines.push_back(line);
+            lines.push_back(line + "X");
+            lines.push_back(line + " FEET PER SECOND");
+            lines.push_back("X" + line);
+        }
+    }
+    for (const std::string& line : lines) {
+        for (const DialogueStep prompt : kPrompts) {
+            EXPECT_EQ(FindPromptCommand(line, prompt), FirstMatchingRow(line, prompt)) << line;
+        }
     }
 }
 

@@ -87,6 +87,7 @@ TEST_F(ResultWording, TheWhatSideFollowsTheNumberNotTheTyping)
         {"2 KILOGRAMS", "2 KiloGrams"},
         {"2 UM", "2 MicroMetres"},
         {"2 CUBICFT", "2 CubicFeet"},
+        {"2 BOARDFT", "2 BoardFeet"},
         {"2 UAM", "2 UnifiedAtomicMass"},
         {"1/2 MILES", "1/2 Mile"},
         {"2*3.5 FEET^3", "2*3.5 Feet^3"},
