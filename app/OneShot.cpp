@@ -82,15 +82,6 @@ std::string UnitPartOf(std::string line, Prompt prompt)
     return blank == std::string::npos ? std::string() : line.substr(blank + 1);
 }
 
-// The scale of a temperature line typed at CONVERT WHAT, as the dialogue finds it.
-std::optional<TemperatureScale> WhatScale(std::string line)
-{
-    std::erase(line, '_');
-    FilterNumberPart(line, kNumberCharacters);
-    ApplyWhatShorthands(line);
-    return TypedTemperatureScale(line);
-}
-
 // What helps with a refused line: the notes on the symbols typed in either
 // line, and for a word that is neither unit nor prefix the suggestions (code
 // page 437). A message row that shows that word empty gets the word.
@@ -99,7 +90,7 @@ std::vector<std::string> SpellingHelp(const std::vector<std::string>& keys, Prom
 {
     std::vector<std::string> help;
     // A temperature's letter is no unit symbol, nor is the scale it goes to.
-    const std::size_t noted = WhatScale(keys[0]) ? 0 : keys.size();
+    const std::size_t noted = WhatLineTemperatureScale(keys[0]) ? 0 : keys.size();
     for (std::size_t i = 0; i < noted; ++i) {
         for (std::string& note : SymbolNotes(UnitPartOf(keys[i], i == 0 ? Prompt::What : Prompt::To))) {
             if (std::find(help.begin(), help.end(), note) == help.end()) {
@@ -344,7 +335,7 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     }
     const bool shown = report.end == CycleEnd::WhatScreen;
     if (shown || report.end == CycleEnd::WhatScreenRefused) {
-        const std::optional<TemperatureScale> from = WhatScale(keys[0]);
+        const std::optional<TemperatureScale> from = WhatLineTemperatureScale(keys[0]);
         const std::optional<TemperatureScale> target = keys.size() > 1 ? TargetScale(keys[1]) : std::nullopt;
         if (from && keys.size() > 1 && !target) {
             return RefuseUsage(err, "`" + invocation.operands[0] +

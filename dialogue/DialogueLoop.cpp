@@ -63,6 +63,24 @@ void ReadAt(DialogueState& state, DialogueStep prompt, Read read)
     state.step = DialogueStep::Working;
 }
 
+// The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
+std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
+{
+    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
+        return TemperatureScale::Celsius;
+    }
+    if (EndsIgnoringCase(line, " K")) {
+        return TemperatureScale::Kelvin;
+    }
+    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
+        return TemperatureScale::Fahrenheit;
+    }
+    if (EndsIgnoringCase(line, " R")) {
+        return TemperatureScale::Rankine;
+    }
+    return std::nullopt;
+}
+
 // An underscore divides words for the reader only; one in the first place stays.
 void RemoveUnderscores(std::string& line)
 {
@@ -398,21 +416,12 @@ void StartUp(DialogueState& state)
 
 } // namespace
 
-std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
+std::optional<TemperatureScale> WhatLineTemperatureScale(std::string line)
 {
-    if (EndsIgnoringCase(line, " C") || EndsIgnoringCase(line, "CELSIUS")) {
-        return TemperatureScale::Celsius;
-    }
-    if (EndsIgnoringCase(line, " K")) {
-        return TemperatureScale::Kelvin;
-    }
-    if (EndsIgnoringCase(line, " F") || EndsIgnoringCase(line, "FAHRENHEIT")) {
-        return TemperatureScale::Fahrenheit;
-    }
-    if (EndsIgnoringCase(line, " R")) {
-        return TemperatureScale::Rankine;
-    }
-    return std::nullopt;
+    RemoveUnderscores(line);
+    FilterNumberPart(line, kNumberCharacters);
+    ApplyWhatShorthands(line);
+    return TypedTemperatureScale(line);
 }
 
 void ApplyWhatShorthands(std::string& line)

@@ -18,8 +18,10 @@ void RunDialogue(DialogueState& state);
 // Reports how the cycle ended.
 CycleReport RunFirstCycle(DialogueState& state);
 
-// The temperature scale that the end of a filtered CONVERT WHAT line names, if any.
-std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line);
+// The temperature scale that a CONVERT WHAT line as typed names, if any, read
+// as the dialogue reads it: underscores out, the number part filtered, the
+// shorthands applied.
+std::optional<TemperatureScale> WhatLineTemperatureScale(std::string line);
 
 // The CC and CCS shorthands at the end of a filtered CONVERT WHAT line
 // (CentiMetre^3, CentiMetres^3). Behind prefixes alone (KILOCC) they are

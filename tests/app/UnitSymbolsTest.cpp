@@ -37,14 +37,6 @@ char ScaleLetter(TemperatureScale scale)
     return '?';
 }
 
-// The scale a CONVERT WHAT line names, as the dialogue finds it.
-std::optional<TemperatureScale> ScaleOfWhatLine(std::string line)
-{
-    FilterNumberPart(line, kNumberCharacters);
-    ApplyWhatShorthands(line);
-    return TypedTemperatureScale(line);
-}
-
 // The first spelling reads as the row says; the others read as the same
 // quantity (M^2 and SQUAREMETRE); a temperature's as its scale.
 TEST_F(UnitSymbolsTest, EverySpellingReadsAsTheUnitOfItsRow)
@@ -57,7 +49,7 @@ TEST_F(UnitSymbolsTest, EverySpellingReadsAsTheUnitOfItsRow)
         for (const std::string& spelling : symbol.spellings) {
             SCOPED_TRACE(symbol.symbol + ": " + spelling);
             if (const std::optional<char> letter = TemperatureLetter(symbol)) {
-                const std::optional<TemperatureScale> scale = ScaleOfWhatLine("20 " + spelling);
+                const std::optional<TemperatureScale> scale = WhatLineTemperatureScale("20 " + spelling);
                 ASSERT_TRUE(scale.has_value());
                 EXPECT_EQ(ScaleLetter(*scale), *letter);
             } else if (&spelling == &symbol.spellings.front()) {
@@ -248,7 +240,7 @@ TEST_F(UnitSymbolsTest, TheExplanationReadsAsTheDimensionQuery)
         texts.insert(texts.end(), symbol.spellings.begin(), symbol.spellings.end());
     }
     for (const std::string& text : texts) {
-        if (ScaleOfWhatLine("? " + text)) {
+        if (WhatLineTemperatureScale("? " + text)) {
             continue; // a temperature at CONVERT WHAT, no query
         }
         SCOPED_TRACE(text);
