@@ -146,14 +146,17 @@ void AddCompletions(std::string_view word, std::string_view rest, CompletionKind
 // end of a CONVERT WHAT line reads (CELSIUS, FAHRENHEIT).
 void AddScaleNames(std::string_view word, std::vector<Completion>& found)
 {
-    for (const UnitSpelling& spelling : UnitSpellings()) {
-        const std::string& text = spelling.text;
-        if (spelling.kind == SpellingKind::SymbolSpelling && text.size() > 1 && BeginsIgnoringCase(text, word) &&
-            TemperatureLetter(UnitSymbols()[static_cast<std::size_t>(spelling.row)])) {
-            std::string completed(word);
-            completed.append(text, word.size());
-            const auto rank = static_cast<std::size_t>(spelling.row);
-            found.push_back({CompletionKind::Named, SameIgnoringCase(completed, word), rank, false, completed});
+    const std::vector<UnitSymbol>& symbols = UnitSymbols();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (!TemperatureLetter(symbols[i])) {
+            continue;
+        }
+        for (const std::string& spelling : symbols[i].spellings) {
+            if (spelling.size() > 1 && BeginsIgnoringCase(spelling, word)) {
+                std::string completed(word);
+                completed.append(spelling, word.size());
+                found.push_back({CompletionKind::Named, SameIgnoringCase(completed, word), i, false, completed});
+            }
         }
     }
 }

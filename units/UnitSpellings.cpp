@@ -1,5 +1,6 @@
 #include "units/UnitSpellings.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/Cp437.h"
@@ -28,8 +29,20 @@ void AddListedSpellings(std::string_view entry, std::vector<UnitSpelling>& spell
 
 std::vector<UnitSpelling> GatherSpellings()
 {
-    std::vector<UnitSpelling> spellings;
     const UnitTables& tables = Tables();
+    const std::vector<UnitSymbol>& symbols = UnitSymbols();
+    // Gathered into room made once: a page entry has at most a spelling more than its blanks.
+    std::size_t room = static_cast<std::size_t>(tables.highestUnit + 1 + tables.highestPrefix + 1) + symbols.size();
+    for (int page = 1; page <= kPseudoUnitsPages; ++page) {
+        for (const std::string_view entry : PseudoUnitsPageEntries(page)) {
+            room += 1 + static_cast<std::size_t>(std::count(entry.begin(), entry.end(), ' '));
+        }
+    }
+    for (const UnitSymbol& symbol : symbols) {
+        room += symbol.spellings.size();
+    }
+    std::vector<UnitSpelling> spellings;
+    spellings.reserve(room);
     for (int u = 0; u <= tables.highestUnit; ++u) {
         spellings.push_back({SpellingKind::UnitName, u, tables.units[static_cast<std::size_t>(u)].name});
     }
@@ -41,7 +54,6 @@ std::vector<UnitSpelling> GatherSpellings()
     for (int p = 0; p <= tables.highestPrefix; ++p) {
         spellings.push_back({SpellingKind::PrefixName, p, tables.prefixes[static_cast<std::size_t>(p)].name});
     }
-    const std::vector<UnitSymbol>& symbols = UnitSymbols();
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const int row = static_cast<int>(i);
         spellings.push_back({SpellingKind::Symbol, row, symbols[i].symbol});

@@ -16,7 +16,7 @@ enum class SpellingKind {
 
 struct UnitSpelling {
     SpellingKind kind;
-    int row; // the unit, prefix or symbol table row; -1 for a listed spelling
+    int row;          // the unit, prefix or symbol table row; -1 for a listed spelling
     std::string text; // code page 437, spelled as its source spells it
 };
 

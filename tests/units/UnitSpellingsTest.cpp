@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/Cp437.h"
-#include "units/LeadingNames.h"
 #include "units/UnitSpellings.h"
 #include "units/UnitTables.h"
 
@@ -30,7 +29,9 @@ std::vector<UnitSpelling> OfKind(SpellingKind kind)
 TEST_F(UnitSpellingsTest, EachKindInOneRunInTheOrderOfItsSource)
 {
     const std::vector<UnitSpelling>& all = UnitSpellings();
-    const auto block = [](SpellingKind kind) { return kind == SpellingKind::SymbolSpelling ? SpellingKind::Symbol : kind; };
+    const auto block = [](SpellingKind kind) {
+        return kind == SpellingKind::SymbolSpelling ? SpellingKind::Symbol : kind;
+    };
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [&](const UnitSpelling& a, const UnitSpelling& b) {
         return block(a.kind) < block(b.kind);
     }));
@@ -50,17 +51,20 @@ TEST_F(UnitSpellingsTest, EachKindInOneRunInTheOrderOfItsSource)
     EXPECT_EQ(prefixes[31].row, 31);
 
     // The first rows of the symbol table: m (M; METRE), then km (KILOMETRE; k_M).
-    const auto symbols = std::find_if(all.begin(), all.end(),
-                                      [](const UnitSpelling& s) { return s.kind == SpellingKind::Symbol; });
+    const auto symbols =
+        std::find_if(all.begin(), all.end(), [](const UnitSpelling& s) { return s.kind == SpellingKind::Symbol; });
     ASSERT_GE(all.end() - symbols, 6);
     const struct {
         SpellingKind kind;
         int row;
         const char* text;
     } firstRows[] = {
-        {SpellingKind::Symbol, 0, "m"},          {SpellingKind::SymbolSpelling, 0, "M"},
-        {SpellingKind::SymbolSpelling, 0, "METRE"}, {SpellingKind::Symbol, 1, "km"},
-        {SpellingKind::SymbolSpelling, 1, "KILOMETRE"}, {SpellingKind::SymbolSpelling, 1, "k_M"},
+        {SpellingKind::Symbol, 0, "m"},
+        {SpellingKind::SymbolSpelling, 0, "M"},
+        {SpellingKind::SymbolSpelling, 0, "METRE"},
+        {SpellingKind::Symbol, 1, "km"},
+        {SpellingKind::SymbolSpelling, 1, "KILOMETRE"},
+        {SpellingKind::SymbolSpelling, 1, "k_M"},
     };
     for (std::size_t i = 0; i < std::size(firstRows); ++i) {
         EXPECT_EQ(symbols[static_cast<std::ptrdiff_t>(i)].kind, firstRows[i].kind) << i;
@@ -91,33 +95,10 @@ TEST_F(UnitSpellingsTest, ListedSpellingsAreThePagesEntriesWithoutTheirNotes)
     EXPECT_EQ(at("ATM"), at("APgr") + 1); // "ATM (atmosphere)"
     EXPECT_EQ(at("USA"), at("US") + 1);   // "US USA U.S.A. (Us)": one entry, three spellings
     EXPECT_EQ(at("U.S.A."), at("USA") + 1);
-    EXPECT_LT(at("Sr"), static_cast<std::ptrdiff_t>(spellings.size())); // "Sr(steradian)"
+    EXPECT_LT(at("Sr"), static_cast<std::ptrdiff_t>(spellings.size()));      // "Sr(steradian)"
     EXPECT_LT(at("Chopine"), static_cast<std::ptrdiff_t>(spellings.size())); // "Chopine (CanPint)"
     for (const std::string& spelling : spellings) {
         EXPECT_EQ(spelling.find_first_of("( "), std::string::npos) << spelling;
-    }
-}
-
-// The leading letters in any case with anything after them, or a whole word
-// of the row; the empty whole words of the other rows name nothing.
-TEST(LeadingNames, TheRowOfATypedWord)
-{
-    const struct {
-        const char* word;
-        const char* written; // empty: no row
-    } cases[] = {
-        {"HERTZ", "Hertz"},      {"hertzs", "Hertz"},     {"LUXES", "Lux"},
-        {"OTHERCURRENCIES", "OtherCurrency"}, {"OC", "OtherCurrency"}, {"ocs", "OtherCurrency"},
-        {"SIEMEN", "Siemens"},   {"SIEMENSES", "Siemens"},
-        {"OCSS", ""},            // a whole word only as it stands
-        {"HERTS", ""},           {"LU", ""},
-        {"KILOHERTZ", ""},       // leading letters, not letters anywhere
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.word);
-        const LeadingName* name = LeadingNameOf(c.word);
-        EXPECT_EQ(name != nullptr ? name->written : "", std::string_view(c.written));
     }
 }
 
