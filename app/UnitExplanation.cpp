@@ -13,9 +13,9 @@
 #include "format/ArithmeticFault.h"
 #include "format/CycleEnd.h"
 #include "format/NumberText.h"
-#include "help/HelpPages.h"
 #include "units/ResultWording.h"
 #include "units/UnitParser.h"
+#include "units/UnitSpellings.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -275,16 +275,12 @@ bool SameQuantity(const SpecificationReading& a, const SpecificationReading& b)
 
 std::vector<std::string> SuggestionCandidates()
 {
-    std::vector<std::string> names;
-    const UnitTables& tables = Tables();
-    for (int u = 0; u <= tables.highestUnit; ++u) {
-        names.push_back(tables.units[static_cast<std::size_t>(u)].name);
-    }
-    for (const std::string& spelling : ListedSpellings()) {
-        names.push_back(Cp437FromUtf8(spelling));
-    }
     std::vector<std::string> candidates;
-    for (const std::string& name : names) {
+    for (const UnitSpelling& spelling : UnitSpellings()) {
+        if (spelling.kind != SpellingKind::UnitName && spelling.kind != SpellingKind::Listed) {
+            continue;
+        }
+        const std::string& name = spelling.text;
         const bool seen = std::any_of(candidates.begin(), candidates.end(),
                                       [&](const std::string& c) { return SameIgnoringCase(c, name); });
         if (!seen && ResolvesAlone(name)) {

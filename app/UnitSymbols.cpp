@@ -6,7 +6,7 @@
 #include "app/UnitExplanation.h"
 #include "console/Cp437.h"
 #include "units/ResultWording.h"
-#include "units/UnitTables.h"
+#include "units/UnitSpellings.h"
 #include "units/UnitWordText.h"
 
 namespace kalvor {
@@ -41,9 +41,11 @@ bool HasIgnoringCase(const std::vector<std::string>& list, std::string_view text
 std::vector<std::string> PrefixLongNames()
 {
     std::vector<std::string> names;
-    const UnitTables& tables = Tables();
-    for (int p = 0; p <= tables.highestPrefix; ++p) {
-        std::string name = tables.prefixes[static_cast<std::size_t>(p)].name;
+    for (const UnitSpelling& spelling : UnitSpellings()) {
+        if (spelling.kind != SpellingKind::PrefixName) {
+            continue;
+        }
+        std::string name = spelling.text;
         ExpandPrefixName(name);
         if (!HasIgnoringCase(names, name)) {
             names.push_back(name);

@@ -5,16 +5,15 @@
 #include <tuple>
 
 #include "console/Console.h"
-#include "console/Cp437.h"
 #include "data/UnitSymbolTable.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/CycleEnd.h"
-#include "help/HelpPages.h"
 #include "units/UnitLookup.h"
 #include "units/ParseTrace.h"
 #include "units/ResultWording.h"
 #include "units/UnitParser.h"
+#include "units/UnitSpellings.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -64,24 +63,16 @@ void SortUnique(std::vector<std::string>& words)
     words.erase(last, words.end());
 }
 
+// The unit names, listed spellings and prefix names that resolve alone.
 std::vector<std::string> CollectSpellings()
 {
-    const UnitTables& tables = Tables();
-    std::vector<std::string> listed;
-    for (int i = 0; i <= tables.highestUnit; ++i) {
-        listed.push_back(tables.units[static_cast<std::size_t>(i)].name);
-    }
-    for (const std::string& spelling : ListedSpellings()) {
-        listed.push_back(Cp437FromUtf8(spelling));
-    }
-    for (int i = 0; i <= tables.highestPrefix; ++i) {
-        listed.push_back(tables.prefixes[static_cast<std::size_t>(i)].name);
-    }
     std::vector<std::string> spellings;
     ConsoleRunAside([&] {
-        for (std::string& spelling : listed) {
-            if (Resolves(spelling)) {
-                spellings.push_back(std::move(spelling));
+        for (const UnitSpelling& spelling : UnitSpellings()) {
+            const bool named = spelling.kind == SpellingKind::UnitName || spelling.kind == SpellingKind::Listed ||
+                               spelling.kind == SpellingKind::PrefixName;
+            if (named && Resolves(spelling.text)) {
+                spellings.push_back(spelling.text);
             }
         }
     });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "units/ListedSpellings.h"
 
 namespace kalvor {
 
@@ -18,13 +18,7 @@ void ShowDescriptionPage();
 bool ShowUnitCatalog(bool& repeatMark);
 
 // The abbreviated and alternative spellings, page 1 to kPseudoUnitsPages.
-inline constexpr int kPseudoUnitsPages = 3;
 void ShowPseudoUnitsPage(int page);
-
-// The spellings those pages list, in page order, without the notes in
-// brackets and the end marker: "ATM (atmosphere)" gives ATM, and
-// "US USA U.S.A. (Us)" gives US, USA and U.S.A.
-std::vector<std::string> ListedSpellings();
 
 // The metric prefixes, generated from the prefix table, and their table.
 void ShowPrefixPage();

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "units/LeadingNames.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -50,14 +51,6 @@ constexpr WordingForm kSingularForms[] = {
     {"IN", "Inch"},
 };
 // clang-format on
-
-// The canonical spelling of a leading unit name of the TO wording.
-constexpr WordingForm kLeadingNames[] = {
-    {"HERTZ", "Hertz"},
-    {"LUX", "Lux"},
-    {"OTHERCURRENC", "OtherCurrency"},
-    {"SIEMEN", "Siemens"},
-};
 
 bool IsWordEnd(const std::string& text, std::size_t position)
 {
@@ -338,9 +331,9 @@ void PluralizeToByResult(std::string& to, ToWordForm& form, const WordingTexts& 
 // A leading Hertz, Lux, OtherCurrency or Siemens word in its canonical spelling.
 void WriteLeadingNameCanonically(std::string& to)
 {
-    for (const WordingForm& leading : kLeadingNames) {
-        if (BeginsIgnoringCase(to, leading.typed)) {
-            std::size_t end = leading.typed.size();
+    for (const LeadingName& leading : kLeadingNames) {
+        if (BeginsIgnoringCase(to, leading.leading)) {
+            std::size_t end = leading.leading.size();
             while (!IsWordEnd(to, end)) {
                 ++end;
             }

@@ -9,6 +9,7 @@
 #include "console/Console.h"
 #include "format/CycleEnd.h"
 #include "format/NumberText.h"
+#include "units/LeadingNames.h"
 #include "units/ResultWording.h"
 #include "units/UnitArithmetic.h"
 #include "units/UnitLookup.h"
@@ -111,15 +112,8 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
 // Whole-word spellings first, then the plural endings.
 void ApplyWordForms(DialogueState& state, std::string& word)
 {
-    if (BeginsIgnoringCase(word, "HERTZ")) {
-        word = "Hertz";
-    } else if (BeginsIgnoringCase(word, "LUX")) {
-        word = "Lux";
-    } else if (SameIgnoringCase(word, "OC") || SameIgnoringCase(word, "OCS") ||
-               BeginsIgnoringCase(word, "OTHERCURRENC")) {
-        word = "OtherCurrency";
-    } else if (BeginsIgnoringCase(word, "SIEMEN")) {
-        word = "Siemens";
+    if (const LeadingName* leading = LeadingNameOf(word)) {
+        word = leading->written;
     } else if (EndsIgnoringCase(word, "CHES")) {
         word.resize(word.size() - 2);
         state.parse.pluralMark = "s";

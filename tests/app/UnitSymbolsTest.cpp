@@ -11,7 +11,7 @@
 #include "console/Cp437.h"
 #include "convert/QuantityInput.h"
 #include "dialogue/DialogueLoop.h"
-#include "help/HelpPages.h"
+#include "units/UnitSpellings.h"
 #include "units/UnitTables.h"
 
 namespace kalvor {
@@ -227,19 +227,11 @@ std::optional<std::string> QueryOutput(const std::string& specification)
 // listed spelling, table symbol and its spellings alike.
 TEST_F(UnitSymbolsTest, TheExplanationReadsAsTheDimensionQuery)
 {
-    std::vector<std::string> texts;
-    const UnitTables& tables = Tables();
-    for (int u = 0; u <= tables.highestUnit; ++u) {
-        texts.push_back(tables.units[static_cast<std::size_t>(u)].name);
-    }
-    for (const std::string& spelling : ListedSpellings()) {
-        texts.push_back(Cp437FromUtf8(spelling));
-    }
-    for (const UnitSymbol& symbol : UnitSymbols()) {
-        texts.push_back(symbol.symbol);
-        texts.insert(texts.end(), symbol.spellings.begin(), symbol.spellings.end());
-    }
-    for (const std::string& text : texts) {
+    for (const UnitSpelling& spelling : UnitSpellings()) {
+        if (spelling.kind == SpellingKind::PrefixName) {
+            continue;
+        }
+        const std::string& text = spelling.text;
         if (WhatLineTemperatureScale("? " + text)) {
             continue; // a temperature at CONVERT WHAT, no query
         }

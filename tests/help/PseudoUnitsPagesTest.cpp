@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,24 +144,6 @@ TEST_F(PseudoUnitsPagesTest, TheLastPageEndsWithYrTropInItsZone)
     EXPECT_EQ(placed.back().column, 29);
     EXPECT_EQ(ScreenRowText(placed.back().row), "YrGreg        YrSid         YrTrop ■");
     EXPECT_EQ(ConsoleRow(), placed.back().row + 2);
-}
-
-TEST(ListedSpellings, AreTheEntriesWithoutTheirNotes)
-{
-    const std::vector<std::string> spellings = ListedSpellings();
-    ASSERT_FALSE(spellings.empty());
-    EXPECT_EQ(spellings.front(), "CAN|");
-    EXPECT_EQ(spellings.back(), "YrTrop"); // without the end marker
-    const auto at = [&](const std::string& word) {
-        return std::find(spellings.begin(), spellings.end(), word) - spellings.begin();
-    };
-    EXPECT_EQ(at("ATM"), at("APgr") + 1); // "ATM (atmosphere)"
-    EXPECT_EQ(at("USA"), at("US") + 1);   // "US USA U.S.A. (Us)": one entry, three spellings
-    EXPECT_EQ(at("U.S.A."), at("USA") + 1);
-    EXPECT_LT(at("Sr"), static_cast<std::ptrdiff_t>(spellings.size())); // "Sr(steradian)"
-    for (const std::string& spelling : spellings) {
-        EXPECT_EQ(spelling.find_first_of("( "), std::string::npos) << spelling;
-    }
 }
 
 } // namespace
