@@ -268,30 +268,37 @@ char* WriteExponentForm(char* out, std::string_view digits, int firstExponent)
 
 } // namespace
 
-double NumericPrefixValue(std::string_view text)
+NumericPrefix ReadNumericPrefix(std::string_view text)
 {
     KeptReader reader{text};
     SkipSkipped(reader);
     if (Peek(reader) == '&') {
         Advance(reader);
         const char radix = UpperLetter(Peek(reader));
-        if (radix == 'H' || radix == 'O') {
-            Advance(reader);
-            return RadixValue(reader, radix == 'H' ? 16 : 8);
+        if (radix != 'H' && radix != 'O') {
+            return {};
         }
-        return 0;
+        Advance(reader);
+        const std::size_t digitsStart = reader.at;
+        const double value = RadixValue(reader, radix == 'H' ? 16 : 8);
+        return {value, reader.at > digitsStart ? reader.at : 0};
     }
     const GatheredDecimal number = GatherDecimal(reader);
     if (!number.seenDigit) {
-        return 0;
+        return {};
     }
     if (!number.fits) {
-        return DecimalValue(Compacted(text));
+        return {DecimalValue(Compacted(text)), reader.at};
     }
     const double digits = static_cast<double>(number.digits);
     const double value =
         number.scale >= 0 ? digits * kExactPowersOfTen[number.scale] : digits / kExactPowersOfTen[-number.scale];
-    return number.negative ? -value : value;
+    return {number.negative ? -value : value, reader.at};
+}
+
+double NumericPrefixValue(std::string_view text)
+{
+    return ReadNumericPrefix(text).value;
 }
 
 std::size_t NumericPrefixLength(std::string_view text)

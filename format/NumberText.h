@@ -14,6 +14,15 @@ namespace kalvor {
 // octal integer.
 double NumericPrefixValue(std::string_view text);
 
+// The number at the start of a text read once: its value as
+// NumericPrefixValue gives it and its length as NumericPrefixLength does.
+struct NumericPrefix {
+    double value = 0;
+    std::size_t length = 0;
+};
+
+NumericPrefix ReadNumericPrefix(std::string_view text);
+
 // How many characters of the text NumericPrefixValue reads as its number,
 // the skipped ones among and after them included; 0 when the text starts
 // with no number.

@@ -98,6 +98,38 @@ TEST(NumericPrefixValue, OverflowIsAnArithmeticFault)
     EXPECT_EQ(NumericPrefixValue("1D-400"), 0);
 }
 
+// One reading gives the value and the length that the two separate readings give.
+TEST(ReadNumericPrefix, GivesTheValueWithItsLength)
+{
+    struct Case {
+        const char* text;
+        double value;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"62 MILES", 62, 3}, // the blank after the number is passed over
+        {"2*3.5", 2, 1},
+        {"- 5", -5, 3},
+        {"1.5D+20X", 1.5e20, 7},
+        {"5E", 5, 2},
+        {"123456789012345678901234567890 M", 1.2345678901234568e29, 31}, // too many digits for one exact operation
+        {"&H1F ", 31, 5},
+        {"&O17", 15, 4},
+        {"&HZ", 0, 0},
+        {"&X12", 0, 0},
+        {"MILES", 0, 0},
+        {".", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const NumericPrefix number = ReadNumericPrefix(c.text);
+        EXPECT_EQ(number.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(number.length, c.length) << '"' << c.text << '"';
+        EXPECT_EQ(number.length, NumericPrefixLength(c.text)) << '"' << c.text << '"';
+    }
+    EXPECT_THROW(ReadNumericPrefix("1D400 "), ArithmeticFault);
+}
+
 struct TextCase {
     double value;
     const char* text;
