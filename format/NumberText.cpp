@@ -189,13 +189,19 @@ GatheredDecimal GatherDecimal(KeptReader& reader)
     bool seenPoint = false;
     for (;;) {
         const std::size_t runStart = at;
+        // Leading zeros add no digit, only their place after the point.
+        if (digitCount == 0) {
+            while (at < text.size() && text[at] == '0') {
+                ++at;
+            }
+        }
+        // Beyond the gathered digits the integer wraps, even to 0, but every
+        // digit from the first non-zero one still counts.
+        const std::size_t significantStart = at;
         for (; at < text.size() && IsDigit(text[at]); ++at) {
             digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
-            // Leading zeros add no digit, only their place after the point.
-            // Beyond the gathered digits the integer wraps, even to 0, but
-            // every digit from the first non-zero one still counts.
-            digitCount += digitCount != 0 || digits != 0 ? 1 : 0;
         }
+        digitCount += static_cast<int>(at - significantStart);
         const int runLength = static_cast<int>(at - runStart);
         seenDigit = seenDigit || runLength != 0;
         scale -= seenPoint ? runLength : 0;

@@ -1,11 +1,13 @@
 #include "format/ResultFormatting.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "console/Console.h"
@@ -231,9 +233,9 @@ std::size_t DigitPositions(std::size_t n)
 
 // The integer part right-aligned with commas between groups of three, then
 // the point; a minus sign goes in front of the first digit and leaves the
-// alignment of the positive value as it is. Then the fraction digits without
-// their point.
-void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool negative)
+// alignment of the positive value as it is. The fraction digits follow it
+// without their point.
+NumberChars GroupedIntegerText(const ResultParts& parts, std::string_view digits, bool negative)
 {
     const std::size_t field = DigitPositions(parts.integerPartSize) + 1;
     const std::size_t groupedSize = GroupedSize(digits.size());
@@ -246,24 +248,36 @@ void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool 
     end = WriteGroupedWithCommas(digits, end);
     *end++ = '.';
     text.size = static_cast<std::size_t>(end - text.chars);
-    ConsoleWrite(TextOf(text));
-    if (parts.fractionText.size != 0) {
-        ConsoleWrite(WithoutLeadingBlanks(TextOf(parts.fractionText).substr(1)));
-    }
+    return text;
 }
 
-void PrintStatus(const std::string& previousTo, bool exact)
+// The pieces of a line, written together.
+struct LinePieces {
+    std::array<std::string_view, 8> pieces;
+    std::size_t count = 0;
+
+    void Add(std::string_view piece) { pieces[count++] = piece; }
+};
+
+void WriteLine(const LinePieces& line)
+{
+    ConsoleWritePieces(std::span(line.pieces.data(), line.count));
+    ConsoleLineBreak();
+}
+
+// The target, then the exact mark or the blanks in its place.
+void AddStatus(LinePieces& line, const std::string& previousTo, bool exact)
 {
     if (exact) {
-        ConsoleWrite(" ");
-        ConsoleWrite(previousTo);
-        ConsoleWrite(",");
         static const std::string kExact = Cp437FromUtf8(" (±Absolutely or effectively so);");
-        ConsoleWriteLine(kExact);
+        line.Add(" ");
+        line.Add(previousTo);
+        line.Add(",");
+        line.Add(kExact);
     } else {
-        ConsoleWrite("  ");
-        ConsoleWrite(previousTo);
-        ConsoleWriteLine(";              ");
+        line.Add("  ");
+        line.Add(previousTo);
+        line.Add(";              ");
     }
 }
 
@@ -350,32 +364,43 @@ ResultLine WorkOutResultLine(double result, std::string_view magnitudeText, bool
 void PrintResultLine(const ResultLine& line, std::string_view integerDigits, const std::string& answerNumber,
                      const std::string& previousTo)
 {
-    ConsoleWrite(" RESULT: ");
+    LinePieces pieces;
+    pieces.Add(" RESULT: ");
+    NumberChars grouped;
     if (line.grouped) {
-        PrintGroupedLayout(line.parts, integerDigits, line.negative);
+        grouped = GroupedIntegerText(line.parts, integerDigits, line.negative);
+        pieces.Add(TextOf(grouped));
+        if (line.parts.fractionText.size != 0) {
+            pieces.Add(WithoutLeadingBlanks(TextOf(line.parts.fractionText).substr(1)));
+        }
     } else {
-        ConsoleWrite(" ");
-        ConsoleWrite(answerNumber);
+        pieces.Add(" ");
+        pieces.Add(answerNumber);
     }
-    PrintStatus(previousTo, line.exact);
+    AddStatus(pieces, previousTo, line.exact);
+    WriteLine(pieces);
 }
 
 // "or:" and the RAW answer in single precision.
 void PrintSingleLine(const std::string& rawAnswerText, const std::string& previousTo)
 {
     const float single = SinglePrecision(NumericPrefixValue(rawAnswerText));
-    ConsoleWrite("     or:  ");
     const SingleText singleText = SingleTextOf(single);
-    ConsoleWrite(TextOf(singleText));
-    ConsoleWrite(previousTo);
-    ConsoleWriteLine(",  (Single Precision);");
+    LinePieces pieces;
+    pieces.Add("     or:  ");
+    pieces.Add(TextOf(singleText));
+    pieces.Add(previousTo);
+    pieces.Add(",  (Single Precision);");
+    WriteLine(pieces);
 }
 
 void PrintRawLine(const std::string& rawAnswerText)
 {
-    ConsoleWrite("      x:  ");
-    ConsoleWrite(rawAnswerText);
-    ConsoleWriteLine(",  (RAW answer!).");
+    LinePieces pieces;
+    pieces.Add("      x:  ");
+    pieces.Add(rawAnswerText);
+    pieces.Add(",  (RAW answer!).");
+    WriteLine(pieces);
 }
 
 // In verbose mode: the target once more when it is the source unit, else a blank line.
