@@ -325,23 +325,26 @@ std::size_t NumericPrefixLength(std::string_view text)
     return GatherDecimal(reader).seenDigit ? reader.at : 0;
 }
 
-NumberChars NumberText(double value)
+ReadNumberText NumberTextWithValue(double value)
 {
     CheckedResult(value);
-    NumberChars text;
+    ReadNumberText number;
+    NumberChars& text = number.text;
     char* const start = text.chars;
     start[0] = value < 0 ? '-' : ' ';
     if (value == 0) {
         start[1] = '0';
         text.size = 2;
-        return text;
+        number.readsAs = 0; // -0 too
+        return number;
     }
     const double magnitude = std::fabs(value);
     if (magnitude < kLargestShortInteger && magnitude == std::floor(magnitude)) {
         const char* end =
             std::to_chars(start + 1, start + sizeof text.chars, static_cast<std::uint64_t>(magnitude)).ptr;
         text.size = static_cast<std::size_t>(end - start);
-        return text;
+        number.readsAs = value;
+        return number;
     }
     const SignificantDigits rounded = RoundToSignificantDigits(magnitude, kSignificantDigits);
     std::string_view digits = rounded.digits;
@@ -355,7 +358,23 @@ NumberChars NumberText(double value)
     const char* end = fixed ? WriteFixedForm(start + 1, digits, lastExponent)
                             : WriteExponentForm(start + 1, digits, rounded.exponent);
     text.size = static_cast<std::size_t>(end - start);
-    return text;
+    // The digits times a power of ten, as the reading works it out.
+    if (std::abs(lastExponent) <= kLargestExactPower) {
+        std::uint64_t integer = 0;
+        for (const char digit : digits) {
+            integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+        const double exact = static_cast<double>(integer);
+        const double read = lastExponent >= 0 ? exact * kExactPowersOfTen[lastExponent]
+                                              : exact / kExactPowersOfTen[-lastExponent];
+        number.readsAs = value < 0 ? -read : read;
+    }
+    return number;
+}
+
+NumberChars NumberText(double value)
+{
+    return NumberTextWithValue(value).text;
 }
 
 char* WriteGroupedWithCommas(std::string_view digits, char* out)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace kalvor {
@@ -46,6 +47,17 @@ inline std::string_view TextOf(const NumberChars& text)
 // of zero or more, a minus sign otherwise; no zero before the point; fixed
 // form or the D form (" 1.5D+20").
 NumberChars NumberText(double value);
+
+// The standard text with the value it reads as, NumericPrefixValue of the
+// text, worked out from its digits without reading it: wherever that takes
+// one exact operation, so for every text but those of the D form beyond
+// 1D+/-22, which are left to the reading.
+struct ReadNumberText {
+    NumberChars text;
+    std::optional<double> readsAs;
+};
+
+ReadNumberText NumberTextWithValue(double value);
 
 // The length of a text of digits with a comma before each group of three
 // counted from the right.

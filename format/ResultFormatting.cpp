@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -381,10 +382,23 @@ void PrintResultLine(const ResultLine& line, std::string_view integerDigits, con
     WriteLine(pieces);
 }
 
-// "or:" and the RAW answer in single precision.
-void PrintSingleLine(const std::string& rawAnswerText, const std::string& previousTo)
+// Whether the reading of the RAW answer's number, at the blank after it,
+// would run on into the target: over blanks to digits, a point or an
+// exponent letter. A sign there ends the number.
+bool TargetRunsNumberOn(std::string_view previousTo)
 {
-    const float single = SinglePrecision(NumericPrefixValue(rawAnswerText));
+    return !previousTo.empty() && std::string_view(" \t\r\n0123456789.DdEe").find(previousTo[0]) != std::string_view::npos;
+}
+
+// "or:" and the RAW answer in single precision: the value its text reads as,
+// which is the magnitude text's, signed, unless the target runs it on.
+void PrintSingleLine(const std::string& rawAnswerText, std::optional<double> magnitudeTextValue, bool negative,
+                     const std::string& previousTo)
+{
+    const double raw = !magnitudeTextValue || TargetRunsNumberOn(previousTo) ? NumericPrefixValue(rawAnswerText)
+                       : negative                                            ? -*magnitudeTextValue
+                                                                             : *magnitudeTextValue;
+    const float single = SinglePrecision(raw);
     const SingleText singleText = SingleTextOf(single);
     LinePieces pieces;
     pieces.Add("     or:  ");
@@ -451,8 +465,8 @@ void FormatResult(DialogueState& state)
 {
     ConsoleWriteLine(state.reuse.previousTo);
     const double result = state.parse.quantityValue;
-    const NumberChars magnitudeChars = NumberText(std::fabs(result));
-    const std::string_view magnitudeText = TextOf(magnitudeChars);
+    const ReadNumberText magnitudeNumber = NumberTextWithValue(std::fabs(result));
+    const std::string_view magnitudeText = TextOf(magnitudeNumber.text);
     AssignRawAnswer(state.reuse.rawAnswerText, magnitudeText, result < 0, state.reuse.previousTo);
 
     const ResultLine line = WorkOutResultLine(result, magnitudeText, state.words.isCurrency != 0);
@@ -466,7 +480,7 @@ void FormatResult(DialogueState& state)
     state.reuse.absResultText += ' ';
     state.reuse.absResultText += state.reuse.previousTo;
 
-    PrintSingleLine(state.reuse.rawAnswerText, state.reuse.previousTo);
+    PrintSingleLine(state.reuse.rawAnswerText, magnitudeNumber.readsAs, result < 0, state.reuse.previousTo);
     PrintRawLine(state.reuse.rawAnswerText);
     if (state.outputMode == OutputMode::Verbose) {
         PrintVerboseLine(state.reuse.previousTo, state.reuse.sourceUnitText);
