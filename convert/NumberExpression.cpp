@@ -283,22 +283,24 @@ bool Agree(double a, double b)
 
 NumberExpression ReadNumberExpression(std::string_view line)
 {
-    const std::string text = ExpressionText(line);
     NumberExpression expression;
-    if (!BracketsPaired(text)) {
-        expression.shape = ExpressionShape::Unpaired;
-        return expression;
-    }
-    // Most number parts are one number and nothing more: both readings are
-    // its value, with no terms to gather.
-    if (StartsWithNumber(text)) {
-        const NumericPrefix number = ReadNumericPrefix(text);
-        if (number.length == text.size()) {
+    // Most number parts are one number and nothing more, with no bracket and
+    // no blank: both readings are its value, with no terms to gather.
+    const std::string_view numberPart = line.substr(0, line.find(' '));
+    if (StartsWithNumber(numberPart)) {
+        const NumericPrefix number = ReadNumericPrefix(numberPart);
+        if (number.length == numberPart.size()) {
             expression.shape = ExpressionShape::Wellformed;
             expression.leftToRight = number.value;
             expression.precedence = number.value;
+            expression.plainNumber = number.value;
             return expression;
         }
+    }
+    const std::string text = ExpressionText(line);
+    if (!BracketsPaired(text)) {
+        expression.shape = ExpressionShape::Unpaired;
+        return expression;
     }
     Reader reader{text};
     const Values values = ReadExpression(reader);
