@@ -10,7 +10,6 @@ namespace kalvor {
 // pairing error it prints its message and leaves 0. Arithmetic faults are
 // raised as ArithmeticFault. A caller that has read the line's leading
 // number already (up to the first blank) hands its value in.
-void EvaluateExpression(std::string& line, double& quantityValue,
-                        std::optional<double> leadingNumber = std::nullopt);
+void EvaluateExpression(std::string& line, double& quantityValue, std::optional<double> leadingNumber = std::nullopt);
 
 } // namespace kalvor

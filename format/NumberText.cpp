@@ -365,8 +365,8 @@ ReadNumberText NumberTextWithValue(double value)
             integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
         }
         const double exact = static_cast<double>(integer);
-        const double read = lastExponent >= 0 ? exact * kExactPowersOfTen[lastExponent]
-                                              : exact / kExactPowersOfTen[-lastExponent];
+        const double read =
+            lastExponent >= 0 ? exact * kExactPowersOfTen[lastExponent] : exact / kExactPowersOfTen[-lastExponent];
         number.readsAs = value < 0 ? -read : read;
     }
     return number;

@@ -387,7 +387,8 @@ void PrintResultLine(const ResultLine& line, std::string_view integerDigits, con
 // exponent letter. A sign there ends the number.
 bool TargetRunsNumberOn(std::string_view previousTo)
 {
-    return !previousTo.empty() && std::string_view(" \t\r\n0123456789.DdEe").find(previousTo[0]) != std::string_view::npos;
+    return !previousTo.empty() &&
+           std::string_view(" \t\r\n0123456789.DdEe").find(previousTo[0]) != std::string_view::npos;
 }
 
 // "or:" and the RAW answer in single precision: the value its text reads as,

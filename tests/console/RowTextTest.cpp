@@ -64,12 +64,14 @@ TEST(RowText, EachRowGivesItsTranscriptLine)
     }
 }
 
-
 // Through the cache every row gives the line it gives alone, whether it came
 // before, differs from a kept row in one cell, or was pushed out by others.
 TEST(RowText, RowsThroughTheCacheGiveTheirOwnLines)
 {
-    const std::string frame = "\xDA" "CONVERT WHAT? " "\xBF";
+    const std::string frame =
+        "\xDA"
+        "CONVERT WHAT? "
+        "\xBF";
     const std::string banner = std::string(68, '\xC4') + "Brief mode:";
     const std::string lastCellOther = std::string(79, '\xC4') + "x";
     std::vector<std::string> rows = {

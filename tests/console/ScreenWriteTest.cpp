@@ -206,7 +206,6 @@ TEST_F(ScreenWrite, BlinkingForegroundAndClearInTheCurrentColours)
     EXPECT_EQ(ScreenBackground(25, 1), 1);
 }
 
-
 // Where the pieces start: the cursor's row and column, and a text written
 // there first (it may leave a line break pending).
 struct PiecesCase {
@@ -246,7 +245,8 @@ WrittenScreen WriteCase(const PiecesCase& c, bool together)
 void ExpectSameScreen(const WrittenScreen& a, const WrittenScreen& b, const char* name)
 {
     for (int row = 1; row <= kScreenRows; ++row) {
-        EXPECT_EQ(ScreenRowAt(a.screen, row).characters, ScreenRowAt(b.screen, row).characters) << name << ", row " << row;
+        EXPECT_EQ(ScreenRowAt(a.screen, row).characters, ScreenRowAt(b.screen, row).characters)
+            << name << ", row " << row;
         EXPECT_EQ(ScreenRowAt(a.screen, row).colors, ScreenRowAt(b.screen, row).colors) << name << ", row " << row;
     }
     EXPECT_EQ(a.screen.cursorRow, b.screen.cursorRow) << name;

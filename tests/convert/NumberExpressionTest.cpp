@@ -289,7 +289,6 @@ TEST_F(NumberStage, RandomExpressionsAreRefusedOrMeanTheSameUnderBothReadings)
     EXPECT_GT(refused, 2000);
 }
 
-
 // Only a number part that is one number and nothing more hands its value on.
 TEST(ReadNumberExpression, APlainNumberHandsItsValueOn)
 {
@@ -297,10 +296,16 @@ TEST(ReadNumberExpression, APlainNumberHandsItsValueOn)
         const char* line;
         std::optional<double> plainNumber;
     } cases[] = {
-        {"62 MILES", 62}, {"1.5E3 FEET", 1500}, {"5E- FEET", 5}, {".5", 0.5},
-        {"2*3.5 FEET", std::nullopt}, {"(2) FEET", std::nullopt}, {"5(2) FEET", std::nullopt},
+        {"62 MILES", 62},
+        {"1.5E3 FEET", 1500},
+        {"5E- FEET", 5},
+        {".5", 0.5},
+        {"2*3.5 FEET", std::nullopt},
+        {"(2) FEET", std::nullopt},
+        {"5(2) FEET", std::nullopt},
         {"+5 FEET", std::nullopt}, // a sign is an operand's, read as an expression
-        {" 5 FEET", std::nullopt}, {"1.2.3 FEET", std::nullopt},
+        {" 5 FEET", std::nullopt},
+        {"1.2.3 FEET", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadNumberExpression(c.line).plainNumber, c.plainNumber) << c.line;

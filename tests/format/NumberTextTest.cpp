@@ -274,15 +274,27 @@ TEST(GroupedWithCommas, CommaBeforeEachGroupOfThreeFromTheRight)
     }
 }
 
-
 // The value the standard text reads as, worked out from its digits, is the
 // value its reading gives: fixed and D forms up to the exact powers of ten,
 // both signs; beyond them it is left to the reading.
 TEST(NumberTextWithValue, ReadsAsItsText)
 {
-    const double values[] = {0.1,    1.0 / 3, 2344.5777777777777, 0.30000000000000004, 12345,  -2.5,
-                             1.5e20, 1e22,    1.2345678e23,       1e-5,                -1e-16, 999999999999999.9,
-                             1e15,   4.2e-21, 123456789012345.6,  1234567890123456789.0};
+    const double values[] = {0.1,
+                             1.0 / 3,
+                             2344.5777777777777,
+                             0.30000000000000004,
+                             12345,
+                             -2.5,
+                             1.5e20,
+                             1e22,
+                             1.2345678e23,
+                             1e-5,
+                             -1e-16,
+                             999999999999999.9,
+                             1e15,
+                             4.2e-21,
+                             123456789012345.6,
+                             1234567890123456789.0};
     for (const double value : values) {
         const ReadNumberText number = NumberTextWithValue(value);
         EXPECT_EQ(TextOf(number.text), TextOf(NumberText(value))) << value;
