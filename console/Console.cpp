@@ -71,6 +71,23 @@ void ConsoleWrite(std::string_view text)
     ScreenPutText(console.screen, text, SendRowLeft, console.backend);
 }
 
+void ConsoleWritePieces(std::span<const std::string_view> pieces)
+{
+    Screen& screen = TheConsole().screen;
+    std::size_t total = 0;
+    for (const std::string_view piece : pieces) {
+        total += piece.size();
+    }
+    if (!ScreenTextFitsRow(screen, total)) {
+        // Some piece may start a row or reach column 80: each as it comes.
+        for (const std::string_view piece : pieces) {
+            ConsoleWrite(piece);
+        }
+        return;
+    }
+    ScreenWriteRunsInRow(screen, pieces, total);
+}
+
 void ConsoleWriteLine(std::string_view text)
 {
     ConsoleWrite(text);

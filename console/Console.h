@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ void ConsoleWrite(std::string_view text);
 
 // The same, then a line break.
 void ConsoleWriteLine(std::string_view text = {});
+
+// Writes the texts one after another, as ConsoleWrite of each in turn would.
+void ConsoleWritePieces(std::span<const std::string_view> pieces);
 
 // Cursor to column 1 of the next row; scrolls rows 1 to 24 from rows 24 and 25.
 void ConsoleLineBreak();

@@ -117,7 +117,7 @@ void PipeBackend::AddLine(const ScreenRow& row)
     if (kOutputBufferSize - outputUsed_ < kRowUtf8Room + 1) {
         Flush();
     }
-    char* end = WriteRowUtf8(row, output_.get() + outputUsed_);
+    char* end = WriteRowUtf8(row, output_.get() + outputUsed_, rowLines_);
     *end++ = '\n';
     outputUsed_ = static_cast<std::size_t>(end - output_.get());
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/ConsoleBackend.h"
+#include "console/RowText.h"
 
 namespace kalvor {
 
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<char[]> output_; // the transcript not yet written, in its first outputUsed_ bytes
     std::size_t outputUsed_ = 0;
     bool outputBroken_ = false;
+    RowUtf8Cache rowLines_;
 };
 
 } // namespace kalvor

@@ -74,27 +74,25 @@ bool RowAllPlainAscii(const std::uint8_t* characters)
     return notPlain == 0;
 }
 
-} // namespace
-
-char* WriteRowUtf8(const ScreenRow& row, char* out)
+// A row with glyphs, `end` characters before its trailing blanks, through
+// the cache where one is given. Kept out of line, so that a row of plain
+// ASCII needs none of its registers.
+[[gnu::noinline]] char* WriteGlyphRow(const ScreenRow& row, std::size_t end, char* out, RowUtf8Cache* cache)
 {
+    if (cache != nullptr) {
+        // An entry not filled yet holds a row of code 0, whose line is empty, as its length says.
+        for (const RowUtf8Cache::Entry& entry : cache->entries) {
+            if (entry.characters == row.characters) {
+                std::memcpy(out, entry.utf8.data(), entry.length);
+                return out + entry.length;
+            }
+        }
+    }
+    // Eight characters at a time: as they stand when all are plain ASCII,
+    // else through the glyph table. The last word may reach past the end
+    // into the blanks, which stay behind the returned end.
     const std::uint8_t* characters = row.characters.data();
-    // Code 0 shows as a blank too, so it counts as trailing blank space.
-    std::size_t end = row.characters.size();
-    while (end > 0 && AllBlank(LoadWord(characters + end - kWordBytes))) {
-        end -= kWordBytes;
-    }
-    if (end > 0) {
-        end -= kWordBytes - LengthBeforeBlanks(LoadWord(characters + end - kWordBytes));
-    }
-    if (RowAllPlainAscii(characters)) {
-        // Most rows: the whole row as it stands, its trailing blanks behind the returned end.
-        std::memcpy(out, characters, kScreenColumns);
-        return out + end;
-    }
-    // Otherwise eight characters at a time: as they stand when all are plain
-    // ASCII, else through the glyph table. The last word may reach past the
-    // end into the blanks, which stay behind the returned end.
+    char* const first = out;
     for (std::size_t i = 0; i < end; i += kWordBytes) {
         const std::size_t count = std::min(kWordBytes, end - i);
         const std::uint64_t word = LoadWord(characters + i);
@@ -107,7 +105,45 @@ char* WriteRowUtf8(const ScreenRow& row, char* out)
             out = WriteGlyphs(characters + i, characters + i + count, out);
         }
     }
+    if (cache != nullptr) {
+        RowUtf8Cache::Entry& entry = cache->entries[cache->next];
+        cache->next = (cache->next + 1) % cache->entries.size();
+        entry.characters = row.characters;
+        entry.length = static_cast<std::size_t>(out - first);
+        std::memcpy(entry.utf8.data(), first, entry.length);
+    }
     return out;
+}
+
+char* WriteRow(const ScreenRow& row, char* out, RowUtf8Cache* cache)
+{
+    const std::uint8_t* characters = row.characters.data();
+    // Code 0 shows as a blank too, so it counts as trailing blank space.
+    std::size_t end = row.characters.size();
+    while (end > 0 && AllBlank(LoadWord(characters + end - kWordBytes))) {
+        end -= kWordBytes;
+    }
+    if (end > 0) {
+        end -= kWordBytes - LengthBeforeBlanks(LoadWord(characters + end - kWordBytes));
+    }
+    if (!RowAllPlainAscii(characters)) {
+        return WriteGlyphRow(row, end, out, cache);
+    }
+    // Most rows: the whole row as it stands, its trailing blanks behind the returned end.
+    std::memcpy(out, characters, kScreenColumns);
+    return out + end;
+}
+
+} // namespace
+
+char* WriteRowUtf8(const ScreenRow& row, char* out)
+{
+    return WriteRow(row, out, nullptr);
+}
+
+char* WriteRowUtf8(const ScreenRow& row, char* out, RowUtf8Cache& cache)
+{
+    return WriteRow(row, out, &cache);
 }
 
 std::string RowToUtf8(const ScreenRow& row)

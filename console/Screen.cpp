@@ -46,6 +46,22 @@ void ScreenBlankRun(Screen& screen, int row, int column, int count)
     std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), length);
 }
 
+void ScreenWriteRunsInRow(Screen& screen, std::span<const std::string_view> texts, std::size_t total)
+{
+    ScreenRow& cells = ScreenRowAt(screen, screen.cursorRow);
+    const auto first = static_cast<std::size_t>(screen.cursorColumn - 1);
+    std::uint8_t* out = cells.characters.data() + first;
+    for (const std::string_view text : texts) {
+        // An empty view may hold no pointer at all, which memcpy must not get.
+        if (!text.empty()) {
+            std::memcpy(out, text.data(), text.size());
+            out += text.size();
+        }
+    }
+    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), total);
+    screen.cursorColumn += static_cast<int>(total);
+}
+
 void ScreenPutTextAcrossRows(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
 {
     // Written a row's run at a time: the rest of the text or the room left in the row.

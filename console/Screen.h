@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace kalvor {
@@ -140,18 +141,35 @@ inline void ScreenWriteRun(Screen& screen, int row, int column, std::string_view
 // The same with `count` blanks.
 void ScreenBlankRun(Screen& screen, int row, int column, int count);
 
-// ScreenPutText for a text that reaches column 80 or meets a pending line break.
+// ScreenPutText for a text that runs past column 80 or meets a pending line break.
 void ScreenPutTextAcrossRows(Screen& screen, std::string_view text, RowLeftSink sink, void* context);
+
+// Whether a text of this size fits into the rest of the cursor's row, short
+// of its last column, with no line break pending.
+inline bool ScreenTextFitsRow(const Screen& screen, std::size_t size)
+{
+    return !screen.pendingLineBreak && size < static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1);
+}
+
+// Texts one after another at the cursor in the current colours, which
+// together (`total` characters) fit into the rest of its row; the cursor
+// moves on behind them.
+void ScreenWriteRunsInRow(Screen& screen, std::span<const std::string_view> texts, std::size_t total);
 
 // The characters of a text at the cursor in the current colours, as if one
 // after another: each first makes a pending line break, and one written in
 // column 80 leaves a line break pending.
 inline void ScreenPutText(Screen& screen, std::string_view text, RowLeftSink sink, void* context)
 {
-    // Most texts fit into the rest of the row, short of its last column: one run, at the caller.
-    if (!screen.pendingLineBreak && text.size() < static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1)) {
+    // Most texts fit into the rest of the row: one run, at the caller. One
+    // that fills the row to column 80, as a whole row of text does, leaves
+    // the line break pending there.
+    const auto room = static_cast<std::size_t>(kScreenColumns - screen.cursorColumn + 1);
+    if (!screen.pendingLineBreak && text.size() <= room) {
         ScreenWriteRun(screen, screen.cursorRow, screen.cursorColumn, text);
-        screen.cursorColumn += static_cast<int>(text.size());
+        screen.pendingLineBreak = text.size() == room;
+        screen.cursorColumn =
+            screen.pendingLineBreak ? kScreenColumns : screen.cursorColumn + static_cast<int>(text.size());
         return;
     }
     ScreenPutTextAcrossRows(screen, text, sink, context);

@@ -175,11 +175,11 @@ Resolution ResolveFirstBracket(std::string& line)
 
 } // namespace
 
-void EvaluateExpression(std::string& line, double& quantityValue)
+void EvaluateExpression(std::string& line, double& quantityValue, std::optional<double> leadingNumber)
 {
     // The number ends at the blank that ends the number part: "1 12FARADAY"
     // is 1, and "1 e12FARADAY" no exponent.
-    quantityValue = NumericPrefixValue(NumberPart(line));
+    quantityValue = leadingNumber ? *leadingNumber : NumericPrefixValue(NumberPart(line));
     // A line with no bracket at all, the usual one, has nothing to resolve.
     if (std::ranges::any_of(line, IsBracket)) {
         for (;;) {

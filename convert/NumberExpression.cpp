@@ -38,6 +38,12 @@ bool IsSign(char c)
     return c == '+' || c == '-';
 }
 
+// A number operand begins with a digit or its point.
+bool StartsWithNumber(std::string_view text)
+{
+    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '.');
+}
+
 // The expression's characters: up to the first blank outside brackets, with
 // the blanks inside brackets left out.
 std::string ExpressionText(std::string_view line)
@@ -230,16 +236,16 @@ bool ReadOperand(Reader& reader, Term& term)
         return !(signed_ && term.values.leftToRight < 0);
     }
     const std::string_view rest = text.substr(reader.at);
-    if (rest.empty() || !((rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.')) {
+    if (!StartsWithNumber(rest)) {
         return false;
     }
-    const std::size_t length = NumericPrefixLength(rest);
-    if (length == 0) {
+    // The text holds no blanks, so the number read from it is the number of its length.
+    const NumericPrefix number = ReadNumericPrefix(rest);
+    if (number.length == 0) {
         return false;
     }
-    const double value = NumericPrefixValue(rest.substr(0, length));
-    term.values = {value, value};
-    reader.at += length;
+    term.values = {number.value, number.value};
+    reader.at += number.length;
     return true;
 }
 
@@ -277,8 +283,21 @@ bool Agree(double a, double b)
 
 NumberExpression ReadNumberExpression(std::string_view line)
 {
-    const std::string text = ExpressionText(line);
     NumberExpression expression;
+    // Most number parts are one number and nothing more, with no bracket and
+    // no blank: both readings are its value, with no terms to gather.
+    const std::string_view numberPart = line.substr(0, line.find(' '));
+    if (StartsWithNumber(numberPart)) {
+        const NumericPrefix number = ReadNumericPrefix(numberPart);
+        if (number.length == numberPart.size()) {
+            expression.shape = ExpressionShape::Wellformed;
+            expression.leftToRight = number.value;
+            expression.precedence = number.value;
+            expression.plainNumber = number.value;
+            return expression;
+        }
+    }
+    const std::string text = ExpressionText(line);
     if (!BracketsPaired(text)) {
         expression.shape = ExpressionShape::Unpaired;
         return expression;

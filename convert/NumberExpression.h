@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace kalvor {
@@ -21,6 +22,9 @@ struct NumberExpression {
     bool faulted = false; // an operation of either reading has no finite value
     double leftToRight = 0;
     double precedence = 0;
+    // A number part that is one number and nothing more: its value, which
+    // is what the evaluator reads there too.
+    std::optional<double> plainNumber;
 };
 
 // The expression runs to the first blank outside brackets; blanks inside

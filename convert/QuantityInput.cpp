@@ -70,7 +70,7 @@ QuantityOutcome ReadQuantityNumber(DialogueState& state)
         RefuseNumberPart(state.repeatMark);
         return QuantityOutcome::RefusedZero;
     }
-    EvaluateExpression(state.reuse.inputLine, state.parse.quantityValue);
+    EvaluateExpression(state.reuse.inputLine, state.parse.quantityValue, expression.plainNumber);
     if (state.parse.quantityValue == 0 || !ReadsAsBothReadings(expression, state.parse.quantityValue)) {
         RefuseNumberPart(state.repeatMark);
         return QuantityOutcome::RefusedZero;

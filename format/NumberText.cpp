@@ -189,13 +189,19 @@ GatheredDecimal GatherDecimal(KeptReader& reader)
     bool seenPoint = false;
     for (;;) {
         const std::size_t runStart = at;
+        // Leading zeros add no digit, only their place after the point.
+        if (digitCount == 0) {
+            while (at < text.size() && text[at] == '0') {
+                ++at;
+            }
+        }
+        // Beyond the gathered digits the integer wraps, even to 0, but every
+        // digit from the first non-zero one still counts.
+        const std::size_t significantStart = at;
         for (; at < text.size() && IsDigit(text[at]); ++at) {
             digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
-            // Leading zeros add no digit, only their place after the point.
-            // Beyond the gathered digits the integer wraps, even to 0, but
-            // every digit from the first non-zero one still counts.
-            digitCount += digitCount != 0 || digits != 0 ? 1 : 0;
         }
+        digitCount += static_cast<int>(at - significantStart);
         const int runLength = static_cast<int>(at - runStart);
         seenDigit = seenDigit || runLength != 0;
         scale -= seenPoint ? runLength : 0;
@@ -268,30 +274,37 @@ char* WriteExponentForm(char* out, std::string_view digits, int firstExponent)
 
 } // namespace
 
-double NumericPrefixValue(std::string_view text)
+NumericPrefix ReadNumericPrefix(std::string_view text)
 {
     KeptReader reader{text};
     SkipSkipped(reader);
     if (Peek(reader) == '&') {
         Advance(reader);
         const char radix = UpperLetter(Peek(reader));
-        if (radix == 'H' || radix == 'O') {
-            Advance(reader);
-            return RadixValue(reader, radix == 'H' ? 16 : 8);
+        if (radix != 'H' && radix != 'O') {
+            return {};
         }
-        return 0;
+        Advance(reader);
+        const std::size_t digitsStart = reader.at;
+        const double value = RadixValue(reader, radix == 'H' ? 16 : 8);
+        return {value, reader.at > digitsStart ? reader.at : 0};
     }
     const GatheredDecimal number = GatherDecimal(reader);
     if (!number.seenDigit) {
-        return 0;
+        return {};
     }
     if (!number.fits) {
-        return DecimalValue(Compacted(text));
+        return {DecimalValue(Compacted(text)), reader.at};
     }
     const double digits = static_cast<double>(number.digits);
     const double value =
         number.scale >= 0 ? digits * kExactPowersOfTen[number.scale] : digits / kExactPowersOfTen[-number.scale];
-    return number.negative ? -value : value;
+    return {number.negative ? -value : value, reader.at};
+}
+
+double NumericPrefixValue(std::string_view text)
+{
+    return ReadNumericPrefix(text).value;
 }
 
 std::size_t NumericPrefixLength(std::string_view text)
@@ -312,23 +325,26 @@ std::size_t NumericPrefixLength(std::string_view text)
     return GatherDecimal(reader).seenDigit ? reader.at : 0;
 }
 
-NumberChars NumberText(double value)
+ReadNumberText NumberTextWithValue(double value)
 {
     CheckedResult(value);
-    NumberChars text;
+    ReadNumberText number;
+    NumberChars& text = number.text;
     char* const start = text.chars;
     start[0] = value < 0 ? '-' : ' ';
     if (value == 0) {
         start[1] = '0';
         text.size = 2;
-        return text;
+        number.readsAs = 0; // -0 too
+        return number;
     }
     const double magnitude = std::fabs(value);
     if (magnitude < kLargestShortInteger && magnitude == std::floor(magnitude)) {
         const char* end =
             std::to_chars(start + 1, start + sizeof text.chars, static_cast<std::uint64_t>(magnitude)).ptr;
         text.size = static_cast<std::size_t>(end - start);
-        return text;
+        number.readsAs = value;
+        return number;
     }
     const SignificantDigits rounded = RoundToSignificantDigits(magnitude, kSignificantDigits);
     std::string_view digits = rounded.digits;
@@ -342,7 +358,23 @@ NumberChars NumberText(double value)
     const char* end = fixed ? WriteFixedForm(start + 1, digits, lastExponent)
                             : WriteExponentForm(start + 1, digits, rounded.exponent);
     text.size = static_cast<std::size_t>(end - start);
-    return text;
+    // The digits times a power of ten, as the reading works it out.
+    if (std::abs(lastExponent) <= kLargestExactPower) {
+        std::uint64_t integer = 0;
+        for (const char digit : digits) {
+            integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+        const double exact = static_cast<double>(integer);
+        const double read =
+            lastExponent >= 0 ? exact * kExactPowersOfTen[lastExponent] : exact / kExactPowersOfTen[-lastExponent];
+        number.readsAs = value < 0 ? -read : read;
+    }
+    return number;
+}
+
+NumberChars NumberText(double value)
+{
+    return NumberTextWithValue(value).text;
 }
 
 char* WriteGroupedWithCommas(std::string_view digits, char* out)

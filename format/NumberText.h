@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace kalvor {
@@ -13,6 +14,15 @@ namespace kalvor {
 // without digits counts as exponent 0). "&H" reads a hexadecimal and "&O" an
 // octal integer.
 double NumericPrefixValue(std::string_view text);
+
+// The number at the start of a text read once: its value as
+// NumericPrefixValue gives it and its length as NumericPrefixLength does.
+struct NumericPrefix {
+    double value = 0;
+    std::size_t length = 0;
+};
+
+NumericPrefix ReadNumericPrefix(std::string_view text);
 
 // How many characters of the text NumericPrefixValue reads as its number,
 // the skipped ones among and after them included; 0 when the text starts
@@ -37,6 +47,17 @@ inline std::string_view TextOf(const NumberChars& text)
 // of zero or more, a minus sign otherwise; no zero before the point; fixed
 // form or the D form (" 1.5D+20").
 NumberChars NumberText(double value);
+
+// The standard text with the value it reads as, NumericPrefixValue of the
+// text, worked out from its digits without reading it: wherever that takes
+// one exact operation, so for every text but those of the D form beyond
+// 1D+/-22, which are left to the reading.
+struct ReadNumberText {
+    NumberChars text;
+    std::optional<double> readsAs;
+};
+
+ReadNumberText NumberTextWithValue(double value);
 
 // The length of a text of digits with a comma before each group of three
 // counted from the right.

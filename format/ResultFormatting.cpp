@@ -1,11 +1,14 @@
 #include "format/ResultFormatting.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "console/Console.h"
@@ -231,9 +234,9 @@ std::size_t DigitPositions(std::size_t n)
 
 // The integer part right-aligned with commas between groups of three, then
 // the point; a minus sign goes in front of the first digit and leaves the
-// alignment of the positive value as it is. Then the fraction digits without
-// their point.
-void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool negative)
+// alignment of the positive value as it is. The fraction digits follow it
+// without their point.
+NumberChars GroupedIntegerText(const ResultParts& parts, std::string_view digits, bool negative)
 {
     const std::size_t field = DigitPositions(parts.integerPartSize) + 1;
     const std::size_t groupedSize = GroupedSize(digits.size());
@@ -246,24 +249,36 @@ void PrintGroupedLayout(const ResultParts& parts, std::string_view digits, bool 
     end = WriteGroupedWithCommas(digits, end);
     *end++ = '.';
     text.size = static_cast<std::size_t>(end - text.chars);
-    ConsoleWrite(TextOf(text));
-    if (parts.fractionText.size != 0) {
-        ConsoleWrite(WithoutLeadingBlanks(TextOf(parts.fractionText).substr(1)));
-    }
+    return text;
 }
 
-void PrintStatus(const std::string& previousTo, bool exact)
+// The pieces of a line, written together.
+struct LinePieces {
+    std::array<std::string_view, 8> pieces;
+    std::size_t count = 0;
+
+    void Add(std::string_view piece) { pieces[count++] = piece; }
+};
+
+void WriteLine(const LinePieces& line)
+{
+    ConsoleWritePieces(std::span(line.pieces.data(), line.count));
+    ConsoleLineBreak();
+}
+
+// The target, then the exact mark or the blanks in its place.
+void AddStatus(LinePieces& line, const std::string& previousTo, bool exact)
 {
     if (exact) {
-        ConsoleWrite(" ");
-        ConsoleWrite(previousTo);
-        ConsoleWrite(",");
         static const std::string kExact = Cp437FromUtf8(" (±Absolutely or effectively so);");
-        ConsoleWriteLine(kExact);
+        line.Add(" ");
+        line.Add(previousTo);
+        line.Add(",");
+        line.Add(kExact);
     } else {
-        ConsoleWrite("  ");
-        ConsoleWrite(previousTo);
-        ConsoleWriteLine(";              ");
+        line.Add("  ");
+        line.Add(previousTo);
+        line.Add(";              ");
     }
 }
 
@@ -350,32 +365,57 @@ ResultLine WorkOutResultLine(double result, std::string_view magnitudeText, bool
 void PrintResultLine(const ResultLine& line, std::string_view integerDigits, const std::string& answerNumber,
                      const std::string& previousTo)
 {
-    ConsoleWrite(" RESULT: ");
+    LinePieces pieces;
+    pieces.Add(" RESULT: ");
+    NumberChars grouped;
     if (line.grouped) {
-        PrintGroupedLayout(line.parts, integerDigits, line.negative);
+        grouped = GroupedIntegerText(line.parts, integerDigits, line.negative);
+        pieces.Add(TextOf(grouped));
+        if (line.parts.fractionText.size != 0) {
+            pieces.Add(WithoutLeadingBlanks(TextOf(line.parts.fractionText).substr(1)));
+        }
     } else {
-        ConsoleWrite(" ");
-        ConsoleWrite(answerNumber);
+        pieces.Add(" ");
+        pieces.Add(answerNumber);
     }
-    PrintStatus(previousTo, line.exact);
+    AddStatus(pieces, previousTo, line.exact);
+    WriteLine(pieces);
 }
 
-// "or:" and the RAW answer in single precision.
-void PrintSingleLine(const std::string& rawAnswerText, const std::string& previousTo)
+// Whether the reading of the RAW answer's number, at the blank after it,
+// would run on into the target: over blanks to digits, a point or an
+// exponent letter. A sign there ends the number.
+bool TargetRunsNumberOn(std::string_view previousTo)
 {
-    const float single = SinglePrecision(NumericPrefixValue(rawAnswerText));
-    ConsoleWrite("     or:  ");
+    return !previousTo.empty() &&
+           std::string_view(" \t\r\n0123456789.DdEe").find(previousTo[0]) != std::string_view::npos;
+}
+
+// "or:" and the RAW answer in single precision: the value its text reads as,
+// which is the magnitude text's, signed, unless the target runs it on.
+void PrintSingleLine(const std::string& rawAnswerText, std::optional<double> magnitudeTextValue, bool negative,
+                     const std::string& previousTo)
+{
+    const double raw = !magnitudeTextValue || TargetRunsNumberOn(previousTo) ? NumericPrefixValue(rawAnswerText)
+                       : negative                                            ? -*magnitudeTextValue
+                                                                             : *magnitudeTextValue;
+    const float single = SinglePrecision(raw);
     const SingleText singleText = SingleTextOf(single);
-    ConsoleWrite(TextOf(singleText));
-    ConsoleWrite(previousTo);
-    ConsoleWriteLine(",  (Single Precision);");
+    LinePieces pieces;
+    pieces.Add("     or:  ");
+    pieces.Add(TextOf(singleText));
+    pieces.Add(previousTo);
+    pieces.Add(",  (Single Precision);");
+    WriteLine(pieces);
 }
 
 void PrintRawLine(const std::string& rawAnswerText)
 {
-    ConsoleWrite("      x:  ");
-    ConsoleWrite(rawAnswerText);
-    ConsoleWriteLine(",  (RAW answer!).");
+    LinePieces pieces;
+    pieces.Add("      x:  ");
+    pieces.Add(rawAnswerText);
+    pieces.Add(",  (RAW answer!).");
+    WriteLine(pieces);
 }
 
 // In verbose mode: the target once more when it is the source unit, else a blank line.
@@ -426,8 +466,8 @@ void FormatResult(DialogueState& state)
 {
     ConsoleWriteLine(state.reuse.previousTo);
     const double result = state.parse.quantityValue;
-    const NumberChars magnitudeChars = NumberText(std::fabs(result));
-    const std::string_view magnitudeText = TextOf(magnitudeChars);
+    const ReadNumberText magnitudeNumber = NumberTextWithValue(std::fabs(result));
+    const std::string_view magnitudeText = TextOf(magnitudeNumber.text);
     AssignRawAnswer(state.reuse.rawAnswerText, magnitudeText, result < 0, state.reuse.previousTo);
 
     const ResultLine line = WorkOutResultLine(result, magnitudeText, state.words.isCurrency != 0);
@@ -441,7 +481,7 @@ void FormatResult(DialogueState& state)
     state.reuse.absResultText += ' ';
     state.reuse.absResultText += state.reuse.previousTo;
 
-    PrintSingleLine(state.reuse.rawAnswerText, state.reuse.previousTo);
+    PrintSingleLine(state.reuse.rawAnswerText, magnitudeNumber.readsAs, result < 0, state.reuse.previousTo);
     PrintRawLine(state.reuse.rawAnswerText);
     if (state.outputMode == OutputMode::Verbose) {
         PrintVerboseLine(state.reuse.previousTo, state.reuse.sourceUnitText);

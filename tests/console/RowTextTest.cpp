@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,43 @@ TEST(RowText, EachRowGivesItsTranscriptLine)
     // clang-format on
     for (const RowCase& c : cases) {
         EXPECT_EQ(RowToUtf8(RowOf(c.cp437)), c.utf8) << c.name;
+    }
+}
+
+// Through the cache every row gives the line it gives alone, whether it came
+// before, differs from a kept row in one cell, or was pushed out by others.
+TEST(RowText, RowsThroughTheCacheGiveTheirOwnLines)
+{
+    const std::string frame =
+        "\xDA"
+        "CONVERT WHAT? "
+        "\xBF";
+    const std::string banner = std::string(68, '\xC4') + "Brief mode:";
+    const std::string lastCellOther = std::string(79, '\xC4') + "x";
+    std::vector<std::string> rows = {
+        std::string(80, '\0'), // a row of code 0, as the entries not yet filled hold
+        frame,
+        banner,
+        frame,
+        banner,
+        std::string(79, '\xC4') + "\xC4",
+        lastCellOther,
+        "\xB3" + frame.substr(1), // only the first cell differs
+        "plain text",
+        frame,
+    };
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(std::string(static_cast<std::size_t>(i + 1), '\xFE')); // more rows than the cache keeps
+    }
+    rows.push_back(frame);
+    rows.push_back(banner);
+    rows.push_back(std::string(80, '\0'));
+    RowUtf8Cache cache;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScreenRow row = RowOf(rows[i]);
+        std::array<char, kRowUtf8Room> bytes;
+        char* end = WriteRowUtf8(row, bytes.data(), cache);
+        EXPECT_EQ(std::string(bytes.data(), end), RowToUtf8(row)) << "row " << i;
     }
 }
 

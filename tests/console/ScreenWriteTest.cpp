@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "console/TestBackend.h"
 #include "support/ConsoleFixture.h"
 
 namespace kalvor {
@@ -203,6 +204,89 @@ TEST_F(ScreenWrite, BlinkingForegroundAndClearInTheCurrentColours)
     ConsoleClear();
     EXPECT_EQ(ScreenBackground(24, 80), 4);
     EXPECT_EQ(ScreenBackground(25, 1), 1);
+}
+
+// Where the pieces start: the cursor's row and column, and a text written
+// there first (it may leave a line break pending).
+struct PiecesCase {
+    const char* name;
+    int row;
+    int column;
+    std::string before;
+    std::vector<std::string> pieces;
+};
+
+struct WrittenScreen {
+    Screen screen;
+    std::vector<std::string> departed;
+};
+
+WrittenScreen WriteCase(const PiecesCase& c, bool together)
+{
+    TestBackend backend;
+    ConsoleStart(backend);
+    ConsoleLocate(c.row, c.column);
+    ConsoleColor(15, 4);
+    ConsoleWrite(c.before);
+    ConsoleColor(12, 2);
+    if (together) {
+        const std::vector<std::string_view> views(c.pieces.begin(), c.pieces.end());
+        ConsoleWritePieces(views);
+    } else {
+        for (const std::string& piece : c.pieces) {
+            ConsoleWrite(piece);
+        }
+    }
+    WrittenScreen written{ConsoleScreen(), backend.DepartedRows()};
+    ConsoleFinish();
+    return written;
+}
+
+void ExpectSameScreen(const WrittenScreen& a, const WrittenScreen& b, const char* name)
+{
+    for (int row = 1; row <= kScreenRows; ++row) {
+        EXPECT_EQ(ScreenRowAt(a.screen, row).characters, ScreenRowAt(b.screen, row).characters)
+            << name << ", row " << row;
+        EXPECT_EQ(ScreenRowAt(a.screen, row).colors, ScreenRowAt(b.screen, row).colors) << name << ", row " << row;
+    }
+    EXPECT_EQ(a.screen.cursorRow, b.screen.cursorRow) << name;
+    EXPECT_EQ(a.screen.cursorColumn, b.screen.cursorColumn) << name;
+    EXPECT_EQ(a.screen.pendingLineBreak, b.screen.pendingLineBreak) << name;
+    EXPECT_EQ(a.departed, b.departed) << name;
+}
+
+TEST(ConsoleWritePieces, WritesAsEachPieceWrittenInTurn)
+{
+    const std::string x79(79, 'x');
+    const std::vector<PiecesCase> cases = {
+        {"short pieces in one row", 3, 1, "", {" RESULT: ", "", " 5", "  ", "Feet", ";"}},
+        {"pieces ending in column 79", 3, 71, "", {"12345", "6789"}},
+        {"pieces reaching column 80", 3, 71, "", {"12345", "67890"}},
+        {"a piece that does not fit starts the next row", 3, 71, "", {"1234", "567890123"}},
+        {"a long piece from column 1 runs on", 5, 1, "", {x79 + "yz", "w"}},
+        {"a pending line break", 7, 1, std::string(80, 'p'), {"a", "b"}},
+        {"from row 24 the rows scroll", 24, 60, "", {std::string(15, 'a'), std::string(15, 'b'), "c"}},
+        {"on the status row", 25, 10, "", {"status ", "text"}},
+        {"no pieces", 4, 4, "", {}},
+    };
+    for (const PiecesCase& c : cases) {
+        ExpectSameScreen(WriteCase(c, true), WriteCase(c, false), c.name);
+    }
+}
+
+// In one row the pieces stand side by side in the colours of the moment, and
+// the cursor stands after them.
+TEST_F(ScreenWrite, PiecesSideBySide)
+{
+    ConsoleLocate(6, 3);
+    ConsoleColor(10, 3);
+    const std::string_view pieces[] = {"ab", "", "cd"};
+    ConsoleWritePieces(pieces);
+    EXPECT_EQ(ScreenRowText(6), "  abcd");
+    EXPECT_EQ(ConsoleColumn(), 7);
+    EXPECT_EQ(ScreenForeground(6, 6), 10);
+    EXPECT_EQ(ScreenBackground(6, 3), 3);
+    EXPECT_EQ(ScreenForeground(6, 7), 14);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "console/Console.h"
+#include "convert/NumberExpression.h"
 #include "convert/QuantityInput.h"
 #include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
@@ -285,6 +287,29 @@ TEST_F(NumberStage, RandomExpressionsAreRefusedOrMeanTheSameUnderBothReadings)
     // Both outcomes are common.
     EXPECT_GT(accepted, 2000);
     EXPECT_GT(refused, 2000);
+}
+
+// Only a number part that is one number and nothing more hands its value on.
+TEST(ReadNumberExpression, APlainNumberHandsItsValueOn)
+{
+    const struct {
+        const char* line;
+        std::optional<double> plainNumber;
+    } cases[] = {
+        {"62 MILES", 62},
+        {"1.5E3 FEET", 1500},
+        {"5E- FEET", 5},
+        {".5", 0.5},
+        {"2*3.5 FEET", std::nullopt},
+        {"(2) FEET", std::nullopt},
+        {"5(2) FEET", std::nullopt},
+        {"+5 FEET", std::nullopt}, // a sign is an operand's, read as an expression
+        {" 5 FEET", std::nullopt},
+        {"1.2.3 FEET", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadNumberExpression(c.line).plainNumber, c.plainNumber) << c.line;
+    }
 }
 
 } // namespace

@@ -98,6 +98,38 @@ TEST(NumericPrefixValue, OverflowIsAnArithmeticFault)
     EXPECT_EQ(NumericPrefixValue("1D-400"), 0);
 }
 
+// One reading gives the value and the length that the two separate readings give.
+TEST(ReadNumericPrefix, GivesTheValueWithItsLength)
+{
+    struct Case {
+        const char* text;
+        double value;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"62 MILES", 62, 3}, // the blank after the number is passed over
+        {"2*3.5", 2, 1},
+        {"- 5", -5, 3},
+        {"1.5D+20X", 1.5e20, 7},
+        {"5E", 5, 2},
+        {"123456789012345678901234567890 M", 1.2345678901234568e29, 31}, // too many digits for one exact operation
+        {"&H1F ", 31, 5},
+        {"&O17", 15, 4},
+        {"&HZ", 0, 0},
+        {"&X12", 0, 0},
+        {"MILES", 0, 0},
+        {".", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const NumericPrefix number = ReadNumericPrefix(c.text);
+        EXPECT_EQ(number.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(number.length, c.length) << '"' << c.text << '"';
+        EXPECT_EQ(number.length, NumericPrefixLength(c.text)) << '"' << c.text << '"';
+    }
+    EXPECT_THROW(ReadNumericPrefix("1D400 "), ArithmeticFault);
+}
+
 struct TextCase {
     double value;
     const char* text;
@@ -240,6 +272,41 @@ TEST(GroupedWithCommas, CommaBeforeEachGroupOfThreeFromTheRight)
         EXPECT_EQ(std::string(text.data(), end), c.grouped) << c.digits;
         EXPECT_EQ(text.back(), '#') << c.digits; // nothing written past the grouped size
     }
+}
+
+// The value the standard text reads as, worked out from its digits, is the
+// value its reading gives: fixed and D forms up to the exact powers of ten,
+// both signs; beyond them it is left to the reading.
+TEST(NumberTextWithValue, ReadsAsItsText)
+{
+    const double values[] = {0.1,
+                             1.0 / 3,
+                             2344.5777777777777,
+                             0.30000000000000004,
+                             12345,
+                             -2.5,
+                             1.5e20,
+                             1e22,
+                             1.2345678e23,
+                             1e-5,
+                             -1e-16,
+                             999999999999999.9,
+                             1e15,
+                             4.2e-21,
+                             123456789012345.6,
+                             1234567890123456789.0};
+    for (const double value : values) {
+        const ReadNumberText number = NumberTextWithValue(value);
+        EXPECT_EQ(TextOf(number.text), TextOf(NumberText(value))) << value;
+        ASSERT_TRUE(number.readsAs.has_value()) << value;
+        EXPECT_EQ(*number.readsAs, NumericPrefixValue(TextOf(number.text))) << value;
+    }
+    for (const double value : {4.2e-22, 1.2345678e37, -1.234e-300, 1.7976931348623157e308, 5e-324}) {
+        EXPECT_FALSE(NumberTextWithValue(value).readsAs.has_value()) << value;
+    }
+    const ReadNumberText zero = NumberTextWithValue(-0.0);
+    EXPECT_EQ(TextOf(zero.text), " 0");
+    EXPECT_FALSE(std::signbit(zero.readsAs.value()));
 }
 
 } // namespace

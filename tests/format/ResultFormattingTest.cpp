@@ -307,5 +307,30 @@ TEST_F(ResultBlock, BeyondSinglePrecisionFaultsAfterTheResultLine)
     EXPECT_EQ(Show(3e38)[2], Single("3.000 000 E+38  "));
 }
 
+// The Single Precision line reads the RAW answer's text, blanks passed over,
+// so a target that begins with digits or an exponent letter runs the number on.
+TEST_F(ResultBlock, SinglePrecisionReadsTheRawAnswerAsItStands)
+{
+    struct Case {
+        double result;
+        const char* previousTo;
+        const char* single;
+    };
+    const Case cases[] = {
+        {1.5, "25 watts", "1.525 000 E+00  "},    // "1.5 25": more digits after the point
+        {1.5, "e2 watts", "1.500 000 E+02  "},    // "1.5 e2": an exponent
+        {1.5, "-2 watts", "1.500 000 E+00  "},    // a sign ends the number
+        {1.5e-20, "1 watts", "0.000 000 E+00  "}, // "1.5D-20 1": the exponent -201, below single precision
+        {-2.5, "watts", "-2.500 000 E+00  "},
+    };
+    for (const Case& c : cases) {
+        ConsoleClear();
+        ConsoleLocate(3, 1);
+        state.reuse.previousTo = c.previousTo;
+        EXPECT_EQ(Show(c.result)[2], "     or:  " + std::string(c.single) + c.previousTo + ",  (Single Precision);")
+            << c.result << " " << c.previousTo;
+    }
+}
+
 } // namespace
 } // namespace kalvor
