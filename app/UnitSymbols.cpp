@@ -43,7 +43,7 @@ std::vector<std::string> PrefixLongNames()
     std::vector<std::string> names;
     const UnitTables& tables = Tables();
     for (int p = 0; p <= tables.highestPrefix; ++p) {
-        std::string name = tables.prefixes[static_cast<std::size_t>(p)].name;
+        std::string name(tables.prefixes[static_cast<std::size_t>(p)].name);
         ExpandPrefixName(name);
         if (!HasIgnoringCase(names, name)) {
             names.push_back(name);

@@ -69,13 +69,13 @@ std::vector<std::string> CollectSpellings()
     const UnitTables& tables = Tables();
     std::vector<std::string> listed;
     for (int i = 0; i <= tables.highestUnit; ++i) {
-        listed.push_back(tables.units[static_cast<std::size_t>(i)].name);
+        listed.emplace_back(tables.units[static_cast<std::size_t>(i)].name);
     }
     for (const std::string& spelling : ListedSpellings()) {
         listed.push_back(Cp437FromUtf8(spelling));
     }
     for (int i = 0; i <= tables.highestPrefix; ++i) {
-        listed.push_back(tables.prefixes[static_cast<std::size_t>(i)].name);
+        listed.emplace_back(tables.prefixes[static_cast<std::size_t>(i)].name);
     }
     std::vector<std::string> spellings;
     ConsoleRunAside([&] {
@@ -100,7 +100,7 @@ std::size_t CommonRank(int unitRow)
         for (std::size_t i = UnitSymbols().size(); i-- > 0;) {
             std::string_view name = UnitSymbols()[i].reading;
             for (int p = 0; p <= tables.highestPrefix; ++p) {
-                std::string prefix = tables.prefixes[static_cast<std::size_t>(p)].name;
+                std::string prefix(tables.prefixes[static_cast<std::size_t>(p)].name);
                 ExpandPrefixName(prefix);
                 if (name.size() > prefix.size() && name.starts_with(prefix)) {
                     name.remove_prefix(prefix.size());

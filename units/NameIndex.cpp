@@ -14,7 +14,7 @@ NameIndex IndexNames(const std::vector<NameIndexEntry>& entries)
 }
 
 int FindName(std::span<const NameIndexSlot> slots, std::span<const std::uint64_t> moreChunks,
-             const std::array<std::uint64_t, 256>& lengths, std::string_view word)
+             std::span<const std::uint64_t, 256> lengths, std::string_view word)
 {
     if (slots.empty()) {
         return kNoRow; // tables not loaded

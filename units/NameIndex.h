@@ -54,6 +54,13 @@ struct FixedNameIndex {
     std::array<std::uint64_t, 256> lengths{};
 };
 
+// An index whose arrays are kept elsewhere, as constant data.
+struct NameIndexView {
+    std::span<const NameIndexSlot> slots;
+    std::span<const std::uint64_t> moreChunks;
+    std::span<const std::uint64_t, 256> lengths;
+};
+
 namespace name_index {
 
 constexpr std::uint64_t LengthBit(std::size_t length)
@@ -192,9 +199,14 @@ constexpr auto IndexNamesAtCompileTime()
 // kNoRow. A plain int: GCC returns an optional through memory, and reading
 // it back stalls every lookup.
 int FindName(std::span<const NameIndexSlot> slots, std::span<const std::uint64_t> moreChunks,
-             const std::array<std::uint64_t, 256>& lengths, std::string_view word);
+             std::span<const std::uint64_t, 256> lengths, std::string_view word);
 
 inline int FindName(const NameIndex& index, std::string_view word)
+{
+    return FindName(index.slots, index.moreChunks, index.lengths, word);
+}
+
+inline int FindName(const NameIndexView& index, std::string_view word)
 {
     return FindName(index.slots, index.moreChunks, index.lengths, word);
 }

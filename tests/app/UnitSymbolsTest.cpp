@@ -230,7 +230,7 @@ TEST_F(UnitSymbolsTest, TheExplanationReadsAsTheDimensionQuery)
     std::vector<std::string> texts;
     const UnitTables& tables = Tables();
     for (int u = 0; u <= tables.highestUnit; ++u) {
-        texts.push_back(tables.units[static_cast<std::size_t>(u)].name);
+        texts.emplace_back(tables.units[static_cast<std::size_t>(u)].name);
     }
     for (const std::string& spelling : ListedSpellings()) {
         texts.push_back(Cp437FromUtf8(spelling));
