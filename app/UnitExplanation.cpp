@@ -82,9 +82,9 @@ std::string QuestionText(const AmbiguousWord& asked)
 std::string PrefixText(int row)
 {
     const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(row)];
-    std::string longName = prefix.name;
+    std::string longName(prefix.name);
     ExpandPrefixName(longName);
-    std::string text = "prefix " + prefix.name;
+    std::string text = "prefix " + std::string(prefix.name);
     if (longName != prefix.name) {
         text += " (" + longName + ")";
     }
@@ -144,7 +144,8 @@ std::string WordText(const std::string& typed, const WordTrace& word)
         return text + "undefined";
     }
     const UnitRow& row = Tables().units[static_cast<std::size_t>(word.unitRow)];
-    text += "unit " + row.name + ", factor " + ShownNumber(row.factor) + ", " + DimensionsText(row.exponents);
+    text +=
+        "unit " + std::string(row.name) + ", factor " + ShownNumber(row.factor) + ", " + DimensionsText(row.exponents);
     if (prefixes > 1) {
         text += "; prefixes " + ShownNumber(word.prefixProduct);
     }
@@ -239,7 +240,7 @@ std::string ReadingName(const SpecificationReading& reading)
         }
         for (const LookupPass& pass : word.passes) {
             if (pass.prefixRow >= 0) {
-                std::string prefix = Tables().prefixes[static_cast<std::size_t>(pass.prefixRow)].name;
+                std::string prefix(Tables().prefixes[static_cast<std::size_t>(pass.prefixRow)].name);
                 ExpandPrefixName(prefix);
                 name += prefix;
             }

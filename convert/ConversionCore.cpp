@@ -14,7 +14,7 @@ bool CheckCompatibility(const DimensionVector& accumulatedVector)
     for (int d = 0; d <= tables.highestDimension; ++d) {
         if (accumulatedVector[static_cast<std::size_t>(d)] != 0) {
             // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
-            ConsoleWrite(tables.dimensionNames[static_cast<std::size_t>(d)] +
+            ConsoleWrite(std::string(tables.dimensionNames[static_cast<std::size_t>(d)]) +
                          " Dimension incompatibility                 ");
             ConsoleBlankRestOfRow();
             ConsoleLineBreak();

@@ -36,7 +36,7 @@ std::vector<std::string> DimensionLinePieces(const DimensionVector& vector)
 {
     const UnitTables& tables = Tables();
     const auto exponent = [&](int d) { return vector[static_cast<std::size_t>(d)]; };
-    const auto name = [&](int d) -> const std::string& { return tables.dimensionNames[static_cast<std::size_t>(d)]; };
+    const auto name = [&](int d) { return std::string(tables.dimensionNames[static_cast<std::size_t>(d)]); };
     std::vector<std::string> pieces;
     bool anyNegative = false;
     for (int d = 0; d <= tables.highestDimension; ++d) {

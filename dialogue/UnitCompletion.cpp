@@ -91,7 +91,7 @@ std::size_t CommonRank(int unitRow)
         for (std::size_t i = UnitSymbols().size(); i-- > 0;) {
             std::string_view name = UnitSymbols()[i].reading;
             for (int p = 0; p <= tables.highestPrefix; ++p) {
-                std::string prefix = tables.prefixes[static_cast<std::size_t>(p)].name;
+                std::string prefix(tables.prefixes[static_cast<std::size_t>(p)].name);
                 ExpandPrefixName(prefix);
                 if (name.size() > prefix.size() && name.starts_with(prefix)) {
                     name.remove_prefix(prefix.size());

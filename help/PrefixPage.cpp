@@ -42,7 +42,7 @@ void ShowPrefixPage()
     ConsoleWriteLine("VALID METRIC PREFIXES, (Page 1 of 1)                        (Subject 3 of 5)");
     const UnitTables& tables = Tables();
     for (int i = 0; i <= tables.highestPrefix; ++i) {
-        const std::string& name = tables.prefixes[static_cast<std::size_t>(i)].name;
+        const std::string name(tables.prefixes[static_cast<std::size_t>(i)].name);
         if (i == tables.highestPrefix) {
             PrintCatalogEntry(name + ".", "", name);
         } else {

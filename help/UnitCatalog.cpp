@@ -55,7 +55,7 @@ bool ShowUnitCatalog(bool& repeatMark)
     WriteCatalogHeading("Page 1 of 3.  VALID UNITS (A - G) WITH SPELL CODING AS SHOWN!  (Subject 2 of 5)");
     const UnitTables& tables = Tables();
     for (int i = 0; i <= tables.highestUnit; ++i) {
-        const std::string& name = tables.units[static_cast<std::size_t>(i)].name;
+        const std::string name(tables.units[static_cast<std::size_t>(i)].name);
         const std::string shown = ShownName(name);
         if (name == "Hand") {
             ConsoleLineBreak();

@@ -214,7 +214,7 @@ void StartNumeratorSpecifier(DialogueState& state, int row)
         const std::string_view last =
             state.side > 0 ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
                            : std::string_view(wording.toNumeratorWording);
-        const std::string& name = Tables().units[static_cast<std::size_t>(wording.lastNumeratorRow)].name;
+        const std::string_view name = Tables().units[static_cast<std::size_t>(wording.lastNumeratorRow)].name;
         wording.singularNumerators.append(last.substr(0, wording.lastPrefixSize))
             .append(SingularWordForm(name))
             .append(last.substr(last.size() - wording.lastPowerSize))
@@ -374,7 +374,7 @@ void ExpandPrefixName(std::string& prefixText)
 
 void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
 {
-    const std::string& name = Tables().units[static_cast<std::size_t>(row)].name;
+    const std::string_view name = Tables().units[static_cast<std::size_t>(row)].name;
     if (!(typedNumber > 1)) {
         state.parse.pluralMark.clear();
         state.words.pluralEnding.clear();

@@ -291,7 +291,7 @@ std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
     }
     for (int p = 0; p <= Tables().highestPrefix; ++p) {
         const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(p)];
-        std::string longName = prefix.name;
+        std::string longName(prefix.name);
         ExpandPrefixName(longName);
         if (longName == prefix.name && length.size() > longName.size() && length.starts_with(longName)) {
             if (const std::optional<WordedLength> onPrefix = readsAs(prefix.name, prefix.value)) {
@@ -323,7 +323,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
         return std::nullopt;
     }
     const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
-    std::string longName = prefixRow.name;
+    std::string longName(prefixRow.name);
     ExpandPrefixName(longName);
     const bool isLongName = longName == prefixRow.name;
     if (splitting.restMustNameUnit && !(splitting.longNamesMayFollow && isLongName)) {

@@ -19,13 +19,13 @@ struct RowFilter {
     std::array<std::uint64_t, 256> byLast{};
 };
 
-std::size_t LetterSlot(char c)
+constexpr std::size_t LetterSlot(char c)
 {
     return static_cast<unsigned char>(UpperLetter(c));
 }
 
 template <typename Rule>
-RowFilter FilterRules(std::span<const Rule> rules)
+constexpr RowFilter FilterRules(std::span<const Rule> rules)
 {
     RowFilter filter;
     for (std::size_t i = 0; i < rules.size(); ++i) {
@@ -48,7 +48,7 @@ std::uint64_t Candidates(const RowFilter& filter, std::string_view word)
     return filter.byFirst[LetterSlot(word.front())] | filter.byLast[LetterSlot(word.back())];
 }
 
-RowFilter FilterQualifiers()
+constexpr RowFilter FilterQualifiers()
 {
     RowFilter filter;
     const auto qualifiers = QualifierWords();
@@ -58,7 +58,7 @@ RowFilter FilterQualifiers()
     return filter;
 }
 
-std::size_t ShortestQualifier()
+constexpr std::size_t ShortestQualifier()
 {
     const auto qualifiers = QualifierWords();
     return std::min_element(
@@ -67,47 +67,65 @@ std::size_t ShortestQualifier()
         ->word.size();
 }
 
-// Whole-word keys through a name index; the few prefix keys in table order.
-struct AliasIndex {
-    NameIndex wholeKeys;
-    std::vector<std::size_t> prefixKeys;
-};
+constexpr RowFilter kAffixFilter = FilterRules(AffixRules());
+constexpr RowFilter kWordFormFilter = FilterRules(WordFormRules());
+constexpr RowFilter kQualifierFilter = FilterQualifiers();
+constexpr std::size_t kShortestQualifier = ShortestQualifier();
 
-AliasIndex IndexAliases()
+constexpr std::size_t kPrefixKeyCount = static_cast<std::size_t>(
+    std::count_if(UnitAliases().begin(), UnitAliases().end(), [](const UnitAlias& alias) { return alias.prefixKey; }));
+
+// Whole-word keys through a name index; the few prefix keys in table order.
+constexpr std::array<NameIndexEntry, UnitAliases().size() - kPrefixKeyCount> WholeAliasKeys()
 {
-    AliasIndex index;
-    std::vector<NameIndexEntry> keys;
-    const auto aliases = UnitAliases();
-    keys.reserve(aliases.size());
-    for (std::size_t i = 0; i < aliases.size(); ++i) {
-        if (aliases[i].prefixKey) {
-            index.prefixKeys.push_back(i);
-        } else {
-            keys.push_back({aliases[i].key, static_cast<int>(i)});
+    std::array<NameIndexEntry, UnitAliases().size() - kPrefixKeyCount> keys{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < UnitAliases().size(); ++i) {
+        if (!UnitAliases()[i].prefixKey) {
+            keys[k++] = {UnitAliases()[i].key, static_cast<int>(i)};
         }
     }
-    index.wholeKeys = IndexNames(keys);
-    return index;
+    return keys;
 }
 
-NameIndex IndexAmbiguousWords()
+constexpr std::array<std::size_t, kPrefixKeyCount> PrefixAliasKeys()
 {
-    std::vector<NameIndexEntry> words;
-    const auto ambiguous = AmbiguousWords();
-    for (std::size_t i = 0; i < ambiguous.size(); ++i) {
-        words.push_back({ambiguous[i].word, static_cast<int>(i)});
+    std::array<std::size_t, kPrefixKeyCount> keys{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < UnitAliases().size(); ++i) {
+        if (UnitAliases()[i].prefixKey) {
+            keys[k++] = i;
+        }
     }
-    return IndexNames(words);
+    return keys;
 }
 
-NameIndex IndexWordsKeptWhole()
+constexpr auto kWholeAliasKeys = WholeAliasKeys();
+constexpr auto kWholeAliasIndex = IndexNamesAtCompileTime<kWholeAliasKeys>();
+constexpr auto kPrefixAliasKeys = PrefixAliasKeys();
+
+constexpr std::array<NameIndexEntry, AmbiguousWords().size()> AmbiguousWordEntries()
 {
-    std::vector<NameIndexEntry> words;
-    for (const std::string_view word : WordsKeptWhole()) {
-        words.push_back({word, 0});
+    std::array<NameIndexEntry, AmbiguousWords().size()> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = {AmbiguousWords()[i].word, static_cast<int>(i)};
     }
-    return IndexNames(words);
+    return words;
 }
+
+constexpr std::array<NameIndexEntry, WordsKeptWhole().size()> WordKeptWholeEntries()
+{
+    std::array<NameIndexEntry, WordsKeptWhole().size()> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = {WordsKeptWhole()[i], 0};
+    }
+    return words;
+}
+
+constexpr auto kAmbiguousWordEntries = AmbiguousWordEntries();
+constexpr auto kAmbiguousWordIndex = IndexNamesAtCompileTime<kAmbiguousWordEntries>();
+constexpr auto kWordKeptWholeEntries = WordKeptWholeEntries();
+constexpr auto kWordKeptWholeIndex = IndexNamesAtCompileTime<kWordKeptWholeEntries>();
 
 // A spelling that a rule rewrites as a whole, unless the word begins with
 // one of the exceptions there.
@@ -117,23 +135,10 @@ struct RewrittenSpelling {
     bool qualifier = false; // not a short form that a word-form rule writes out
 };
 
-// Rewritten spellings filed under their first letter, qualifiers also under
-// their last (folded).
-struct RewrittenSpellings {
-    std::array<std::vector<RewrittenSpelling>, 256> byFirst;
-    std::array<std::vector<std::string_view>, 256> qualifiersByLast;
-};
-
-RewrittenSpellings CollectRewrittenSpellings()
+// Calls add(spelling) for each rewritten spelling, in table order.
+template <typename Add>
+constexpr void ForEachRewrittenSpelling(Add add)
 {
-    RewrittenSpellings spellings;
-    const auto add = [&](RewrittenSpelling spelling, bool qualifier) {
-        spelling.qualifier = qualifier;
-        spellings.byFirst[LetterSlot(spelling.word.front())].push_back(spelling);
-        if (qualifier) {
-            spellings.qualifiersByLast[LetterSlot(spelling.word.back())].push_back(spelling.word);
-        }
-    };
     // A row that ends the scan unchanged (BRITISHTHERMALUNIT) keeps the
     // rows that begin it (BRITISH) from rewriting there.
     std::string_view keptWhole;
@@ -142,65 +147,114 @@ RewrittenSpellings CollectRewrittenSpellings()
             keptWhole = qualifier.word;
         } else {
             const bool shadowed = !keptWhole.empty() && BeginsIgnoringCase(keptWhole, qualifier.word);
-            add({qualifier.word, {shadowed ? keptWhole : std::string_view{}, {}}}, true);
+            add(RewrittenSpelling{qualifier.word, {shadowed ? keptWhole : std::string_view{}, {}}, true});
         }
     }
     for (const AffixRule& rule : AffixRules()) {
-        add({rule.word}, true);
+        add(RewrittenSpelling{rule.word, {}, true});
     }
     for (const std::string_view word : QualifiersKeptAsTyped()) {
-        add({word}, true);
+        add(RewrittenSpelling{word, {}, true});
     }
     for (const WordFormRule& rule : WordFormRules()) {
         if (rule.side == WordSide::Start) {
-            add({rule.word, rule.unless}, false);
+            add(RewrittenSpelling{rule.word, rule.unless, false});
         }
     }
+}
+
+constexpr std::size_t CountRewrittenSpellings(bool qualifiersOnly)
+{
+    std::size_t count = 0;
+    ForEachRewrittenSpelling(
+        [&](const RewrittenSpelling& spelling) { count += !qualifiersOnly || spelling.qualifier; });
+    return count;
+}
+
+constexpr std::size_t kRewrittenSpellingCount = CountRewrittenSpellings(false);
+constexpr std::size_t kRewrittenQualifierCount = CountRewrittenSpellings(true);
+
+// Rewritten spellings filed under their first letter, qualifiers also under
+// their last (folded): the rows of letter c are [starts[c], starts[c + 1]),
+// in table order.
+struct RewrittenSpellings {
+    std::array<RewrittenSpelling, kRewrittenSpellingCount> byFirst{};
+    std::array<std::uint16_t, 257> firstStarts{};
+    std::array<std::string_view, kRewrittenQualifierCount> qualifiersByLast{};
+    std::array<std::uint16_t, 257> lastStarts{};
+};
+
+// Files the items by letter, keeping their order within a letter.
+template <typename Item, std::size_t N, typename LetterOf>
+constexpr void FileByLetter(const std::array<Item, N>& items, LetterOf letterOf, std::array<Item, N>& filed,
+                            std::array<std::uint16_t, 257>& starts)
+{
+    for (const Item& item : items) {
+        ++starts[letterOf(item) + 1];
+    }
+    for (std::size_t c = 1; c < starts.size(); ++c) {
+        starts[c] = static_cast<std::uint16_t>(starts[c] + starts[c - 1]);
+    }
+    std::array<std::uint16_t, 257> next = starts;
+    for (const Item& item : items) {
+        filed[next[letterOf(item)]++] = item;
+    }
+}
+
+constexpr RewrittenSpellings CollectRewrittenSpellings()
+{
+    std::array<RewrittenSpelling, kRewrittenSpellingCount> all{};
+    std::array<std::string_view, kRewrittenQualifierCount> qualifiers{};
+    std::size_t k = 0;
+    std::size_t q = 0;
+    ForEachRewrittenSpelling([&](const RewrittenSpelling& spelling) {
+        all[k++] = spelling;
+        if (spelling.qualifier) {
+            qualifiers[q++] = spelling.word;
+        }
+    });
+    RewrittenSpellings spellings;
+    FileByLetter(
+        all, [](const RewrittenSpelling& spelling) { return LetterSlot(spelling.word.front()); }, spellings.byFirst,
+        spellings.firstStarts);
+    FileByLetter(
+        qualifiers, [](std::string_view word) { return LetterSlot(word.back()); }, spellings.qualifiersByLast,
+        spellings.lastStarts);
     return spellings;
 }
 
-const RewrittenSpellings& AllRewrittenSpellings()
-{
-    static const RewrittenSpellings spellings = CollectRewrittenSpellings();
-    return spellings;
-}
+constexpr RewrittenSpellings kRewrittenSpellings = CollectRewrittenSpellings();
 
 } // namespace
 
 const AmbiguousWord* AmbiguousWordFor(std::string_view word)
 {
-    static const NameIndex index = IndexAmbiguousWords();
-    const int row = FindName(index, word);
+    const int row = FindName(kAmbiguousWordIndex, word);
     return row != kNoRow ? &AmbiguousWords()[static_cast<std::size_t>(row)] : nullptr;
 }
 
 bool IsKeptWhole(std::string_view word)
 {
-    static const NameIndex index = IndexWordsKeptWhole();
-    return FindName(index, word) != kNoRow;
+    return FindName(kWordKeptWholeIndex, word) != kNoRow;
 }
 
 std::uint64_t AffixRulesFor(std::string_view word)
 {
-    static const RowFilter filter = FilterRules(AffixRules());
-    return Candidates(filter, word);
+    return Candidates(kAffixFilter, word);
 }
 
 std::uint64_t WordFormRulesFor(std::string_view word)
 {
-    static const RowFilter filter = FilterRules(WordFormRules());
-    return Candidates(filter, word);
+    return Candidates(kWordFormFilter, word);
 }
 
 QualifierAt LeftmostQualifier(std::string_view word)
 {
-    static const RowFilter filter = FilterQualifiers();
-    static const std::size_t shortest = ShortestQualifier();
     const auto qualifiers = QualifierWords();
     // No qualifier fits in fewer letters than the shortest one.
-    for (std::size_t p = 0; p + shortest <= word.size(); ++p) {
+    for (std::size_t p = 0; p + kShortestQualifier <= word.size(); ++p) {
         const std::string_view rest = word.substr(p);
-        for (std::uint64_t rows = filter.byFirst[LetterSlot(rest.front())]; rows != 0; rows &= rows - 1) {
+        for (std::uint64_t rows = kQualifierFilter.byFirst[LetterSlot(rest.front())]; rows != 0; rows &= rows - 1) {
             const QualifierWord& qualifier = qualifiers[static_cast<std::size_t>(std::countr_zero(rows))];
             if (BeginsIgnoringCase(rest, qualifier.word)) {
                 return {&qualifier, p};
@@ -219,9 +273,18 @@ bool SpellingBeginsRest(const RewrittenSpelling& spelling, std::string_view rest
                         [&](std::string_view start) { return !start.empty() && BeginsIgnoringCase(rest, start); });
 }
 
-const std::vector<RewrittenSpelling>& SpellingsFiledFor(std::string_view rest)
+std::span<const RewrittenSpelling> SpellingsFiledFor(std::string_view rest)
 {
-    return AllRewrittenSpellings().byFirst[LetterSlot(rest.front())];
+    const std::size_t c = LetterSlot(rest.front());
+    const auto& starts = kRewrittenSpellings.firstStarts;
+    return std::span(kRewrittenSpellings.byFirst).subspan(starts[c], starts[c + 1] - starts[c]);
+}
+
+std::span<const std::string_view> QualifiersFiledUnderLast(std::string_view word)
+{
+    const std::size_t c = LetterSlot(word.back());
+    const auto& starts = kRewrittenSpellings.lastStarts;
+    return std::span(kRewrittenSpellings.qualifiersByLast).subspan(starts[c], starts[c + 1] - starts[c]);
 }
 
 } // namespace
@@ -232,7 +295,7 @@ bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position)
         return false;
     }
     const std::string_view rest = word.substr(position);
-    const auto& candidates = SpellingsFiledFor(rest);
+    const auto candidates = SpellingsFiledFor(rest);
     return std::any_of(candidates.begin(), candidates.end(),
                        [&](const RewrittenSpelling& spelling) { return SpellingBeginsRest(spelling, rest); });
 }
@@ -258,7 +321,7 @@ std::size_t QualifierLengthAtEnd(std::string_view word)
         return 0;
     }
     std::size_t longest = 0;
-    for (const std::string_view spelling : AllRewrittenSpellings().qualifiersByLast[LetterSlot(word.back())]) {
+    for (const std::string_view spelling : QualifiersFiledUnderLast(word)) {
         if (spelling.size() > longest && spelling.size() < word.size() && EndsIgnoringCase(word, spelling)) {
             longest = spelling.size();
         }
@@ -268,10 +331,9 @@ std::size_t QualifierLengthAtEnd(std::string_view word)
 
 const UnitAlias* AliasFor(std::string_view word)
 {
-    static const AliasIndex index = IndexAliases();
     const auto aliases = UnitAliases();
-    const int whole = FindName(index.wholeKeys, word);
-    for (const std::size_t i : index.prefixKeys) {
+    const int whole = FindName(kWholeAliasIndex, word);
+    for (const std::size_t i : kPrefixAliasKeys) {
         if (whole != kNoRow && static_cast<std::size_t>(whole) < i) {
             break;
         }

@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-// Indexes over the normalization tables, built once. They narrow a scan to
+// Indexes over the normalization tables, built at compile time. They narrow a scan to
 // the rows that can match a word; which row wins stays as in table order.
 
 // The row of the word that names more than one unit, or none.

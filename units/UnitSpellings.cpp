@@ -44,7 +44,7 @@ std::vector<UnitSpelling> GatherSpellings()
     std::vector<UnitSpelling> spellings;
     spellings.reserve(room);
     for (int u = 0; u <= tables.highestUnit; ++u) {
-        spellings.push_back({SpellingKind::UnitName, u, tables.units[static_cast<std::size_t>(u)].name});
+        spellings.push_back({SpellingKind::UnitName, u, std::string(tables.units[static_cast<std::size_t>(u)].name)});
     }
     for (int page = 1; page <= kPseudoUnitsPages; ++page) {
         for (const std::string_view entry : PseudoUnitsPageEntries(page)) {
@@ -52,7 +52,7 @@ std::vector<UnitSpelling> GatherSpellings()
         }
     }
     for (int p = 0; p <= tables.highestPrefix; ++p) {
-        spellings.push_back({SpellingKind::PrefixName, p, tables.prefixes[static_cast<std::size_t>(p)].name});
+        spellings.push_back({SpellingKind::PrefixName, p, std::string(tables.prefixes[static_cast<std::size_t>(p)].name)});
     }
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const int row = static_cast<int>(i);

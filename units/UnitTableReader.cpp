@@ -115,14 +115,14 @@ double ExchangeRateMultiple(std::string_view unitName)
     return name == "CANDOLLAR" || name == "OTHERCURRENCY" ? 1 : 0;
 }
 
-UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
+StreamUnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
 {
-    UnitTables tables;
+    StreamUnitTables tables;
     tables.highestDimension = ReadInteger(stream, kCurrencyDimension, kDimensionCount - 1);
     tables.highestPrefix = ReadInteger(stream, -1, kPrefixCapacity - 1);
     tables.highestUnit = ReadInteger(stream, -1, kUnitCapacity - 1);
     for (int k = 0; k <= tables.highestPrefix; ++k) {
-        PrefixRow& prefix = tables.prefixes[k];
+        StreamPrefixRow& prefix = tables.prefixes[k];
         prefix.name = ReadName(stream);
         prefix.value = ReadNumber(stream);
         prefix.length = static_cast<std::int16_t>(ReadInteger(stream, 0, kInt16Max));
@@ -131,7 +131,7 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
         tables.dimensionNames[d] = ReadName(stream);
     }
     for (int u = 0; u <= tables.highestUnit; ++u) {
-        UnitRow& row = tables.units[u];
+        StreamUnitRow& row = tables.units[u];
         row.name = ReadName(stream);
         row.factor = ReadNumber(stream);
         for (int d = 0; d <= tables.highestDimension; ++d) {
@@ -146,7 +146,7 @@ UnitTables ReadUnitTables(std::string_view stream, double exchangeRate)
     std::vector<NameIndexEntry> names;
     names.reserve(static_cast<std::size_t>(tables.highestUnit + 1));
     for (int u = 0; u <= tables.highestUnit; ++u) {
-        UnitRow& row = tables.units[u];
+        StreamUnitRow& row = tables.units[u];
         row.keptByNormalization = NormalizationKeeps(row.name);
         names.push_back({row.name, u});
     }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "units/NameIndex.h"
@@ -10,26 +9,26 @@
 
 namespace kalvor {
 
-// The read-only tables of the built-in unit data stream.
+// The read-only tables of the built-in unit data stream, compiled at build
+// time: only the currency rows' factors are written at start.
 struct UnitTables {
     int highestDimension = -1;
     int highestPrefix = -1;
     int highestUnit = -1;
     std::array<PrefixRow, kPrefixCapacity> prefixes{};
-    std::array<std::string, kDimensionCount> dimensionNames{};
+    std::array<std::string_view, kDimensionCount> dimensionNames{};
     std::array<UnitRow, kUnitCapacity> units{};
-    NameIndex unitNames; // the names of units[0..highestUnit], for the unit lookup
+    NameIndexView unitNames; // the names of units[0..highestUnit], for the unit lookup
     // Bit p of an entry: prefix row p's name begins with that letter (folded).
     std::array<std::uint32_t, 256> prefixesByFirstLetter{};
 };
 
 static_assert(kPrefixCapacity <= 32, "a prefix row is one bit of prefixesByFirstLetter");
 
-// Loads the tables compiled from the built-in stream, with the exchange rate
-// in the currency rows.
+// Writes the exchange rate into the currency rows of the tables.
 void LoadUnitTables(double exchangeRate);
 
-// The tables as last loaded.
+// The tables, with the exchange rate last loaded.
 const UnitTables& Tables();
 
 } // namespace kalvor

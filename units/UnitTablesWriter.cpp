@@ -65,36 +65,17 @@ void WriteIntegers(std::ostream& out, const Integers& values, std::string_view s
     }
 }
 
-void WriteTables(std::ostream& out, const UnitTables& tables)
+void WriteTables(std::ostream& out, const StreamUnitTables& tables)
 {
     out << "// Generated at build time by kalvor_unit_tables from data/UnitStream.txt.\n"
            "#include \"units/CompiledUnitTables.h\"\n\n"
-           "#include <bit>\n\n"
+           "#include <bit>\n#include <cstdint>\n\n"
            "namespace kalvor {\n\nnamespace {\n\n";
     out << "static_assert(std::endian::native == std::endian::"
         << (std::endian::native == std::endian::little ? "little" : "big")
         << ", \"the name chunks are in the byte order of the machine that wrote them\");\n\n";
 
-    out << "constexpr CompiledPrefixRow kPrefixes[] = {\n";
-    for (int k = 0; k <= tables.highestPrefix; ++k) {
-        const PrefixRow& row = tables.prefixes[k];
-        out << "    {" << Literal(row.name) << ", " << Number(row.value) << ", " << row.length << "},\n";
-    }
-    out << "};\n\nconstexpr std::string_view kDimensionNames[] = {\n";
-    for (int d = 0; d <= tables.highestDimension; ++d) {
-        out << "    " << Literal(tables.dimensionNames[d]) << ",\n";
-    }
-    out << "};\n\nconstexpr CompiledUnitRow kUnits[] = {\n";
-    for (int u = 0; u <= tables.highestUnit; ++u) {
-        const UnitRow& row = tables.units[u];
-        const double multiple = ExchangeRateMultiple(row.name);
-        out << "    {" << Literal(row.name) << ", " << Number(multiple != 0 ? 0 : row.factor) << ", {";
-        for (int d = 0; d < kDimensionCount; ++d) {
-            out << (d == 0 ? "" : ", ") << static_cast<int>(row.exponents[d]);
-        }
-        out << "}, " << (row.keptByNormalization ? "true" : "false") << ", " << Number(multiple) << "},\n";
-    }
-    out << "};\n\nconstexpr NameIndex::Slot kNameSlots[] = {\n";
+    out << "constexpr NameIndexSlot kNameSlots[] = {\n";
     for (const NameIndex::Slot& slot : tables.unitNames.slots) {
         out << "    {" << slot.firstChunk << "u, " << slot.row << ", " << slot.length << "u, " << slot.moreChunksAt
             << "u},\n";
@@ -103,13 +84,38 @@ void WriteTables(std::ostream& out, const UnitTables& tables)
     WriteIntegers(out, tables.unitNames.moreChunks, "u");
     out << "};\n\nconstexpr std::uint64_t kNameLengths[256] = {\n";
     WriteIntegers(out, tables.unitNames.lengths, "u");
-    out << "};\n\nconstexpr std::uint32_t kPrefixesByFirstLetter[256] = {\n";
-    WriteIntegers(out, tables.prefixesByFirstLetter, "u");
-    out << "};\n\nconstexpr CompiledUnitTables kTables = {\n"
+    out << "};\n\nconstexpr CurrencyRow kCurrencyRows[] = {\n";
+    for (int u = 0; u <= tables.highestUnit; ++u) {
+        const double multiple = ExchangeRateMultiple(tables.units[u].name);
+        if (multiple != 0) {
+            out << "    {" << u << ", " << Number(multiple) << "},\n";
+        }
+    }
+    out << "};\n\n} // namespace\n\nconstinit UnitTables builtInUnitTables = {\n"
         << "    " << tables.highestDimension << ", " << tables.highestPrefix << ", " << tables.highestUnit << ",\n"
-        << "    kPrefixes, kDimensionNames, kUnits, kNameSlots, kNameChunks, kNameLengths, kPrefixesByFirstLetter,\n"
-        << "};\n\n} // namespace\n\n"
-        << "const CompiledUnitTables& CompiledTables()\n{\n    return kTables;\n}\n\n} // namespace kalvor\n";
+        << "    {{\n";
+    for (int k = 0; k <= tables.highestPrefix; ++k) {
+        const StreamPrefixRow& row = tables.prefixes[k];
+        out << "        {" << Literal(row.name) << ", " << Number(row.value) << ", " << row.length << "},\n";
+    }
+    out << "    }},\n    {{\n";
+    for (int d = 0; d <= tables.highestDimension; ++d) {
+        out << "        " << Literal(tables.dimensionNames[d]) << ",\n";
+    }
+    out << "    }},\n    {{\n";
+    for (int u = 0; u <= tables.highestUnit; ++u) {
+        const StreamUnitRow& row = tables.units[u];
+        out << "        {" << Literal(row.name) << ", " << Number(ExchangeRateMultiple(row.name) != 0 ? 0 : row.factor)
+            << ", {";
+        for (int d = 0; d < kDimensionCount; ++d) {
+            out << (d == 0 ? "" : ", ") << static_cast<int>(row.exponents[d]); // whole numbers in the stream
+        }
+        out << "}, " << (row.keptByNormalization ? "true" : "false") << "},\n";
+    }
+    out << "    }},\n    {kNameSlots, kNameChunks, kNameLengths},\n    {{\n";
+    WriteIntegers(out, tables.prefixesByFirstLetter, "u");
+    out << "    }},\n};\n\n"
+        << "std::span<const CurrencyRow> CurrencyRows()\n{\n    return kCurrencyRows;\n}\n\n} // namespace kalvor\n";
 }
 
 } // namespace
@@ -123,7 +129,7 @@ int main(int argc, char** argv)
     }
     try {
         // Any rate: the currency rows are written with their multiple of it.
-        const kalvor::UnitTables tables = kalvor::ReadUnitTables(kalvor::UnitStreamText(), 1);
+        const kalvor::StreamUnitTables tables = kalvor::ReadUnitTables(kalvor::UnitStreamText(), 1);
         std::ostringstream text;
         kalvor::WriteTables(text, tables);
         std::ofstream out(argv[1], std::ios::binary);

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace kalvor {
 
@@ -16,15 +16,16 @@ inline constexpr int kCurrencyDimension = 6;
 // where a power term is, and are kept as they are.
 using DimensionVector = std::array<double, kDimensionCount>;
 
+// The names are views of the compiled tables' constant text.
 struct PrefixRow {
-    std::string name;
+    std::string_view name;
     double value = 0;
     std::int16_t length = 0; // characters of the name a typed term must begin with
 };
 
 // factor: how many of the unit make one coherent unit of its dimension vector.
 struct UnitRow {
-    std::string name;
+    std::string_view name;
     double factor = 0;
     DimensionVector exponents{};
     bool keptByNormalization = false; // the name normalizes to itself

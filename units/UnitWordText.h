@@ -8,7 +8,7 @@ namespace kalvor {
 
 // Unit words are compared without regard to case, folding a to z only.
 
-inline bool SameIgnoringCase(std::string_view a, std::string_view b)
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) {
         return false;
@@ -21,12 +21,12 @@ inline bool SameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-inline bool BeginsIgnoringCase(std::string_view text, std::string_view start)
+constexpr bool BeginsIgnoringCase(std::string_view text, std::string_view start)
 {
     return text.size() >= start.size() && SameIgnoringCase(text.substr(0, start.size()), start);
 }
 
-inline bool EndsIgnoringCase(std::string_view text, std::string_view end)
+constexpr bool EndsIgnoringCase(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && SameIgnoringCase(text.substr(text.size() - end.size()), end);
 }

@@ -60,7 +60,7 @@ std::vector<std::string> TableNames(int from, int to)
 {
     std::vector<std::string> names;
     for (int i = from; i <= to; ++i) {
-        names.push_back(Tables().units[static_cast<std::size_t>(i)].name);
+        names.emplace_back(Tables().units[static_cast<std::size_t>(i)].name);
     }
     return names;
 }

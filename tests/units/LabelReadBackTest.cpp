@@ -112,13 +112,14 @@ protected:
         // their dimension vector, so that a TO side can match a WHAT side.
         for (int u = 0; u <= Tables().highestUnit; ++u) {
             const UnitRow& row = Tables().units[static_cast<std::size_t>(u)];
-            const Conversion alone = Convert("1 ", row.name, row.name);
+            const std::string name(row.name);
+            const Conversion alone = Convert("1 ", name, name);
             if (alone.parsed && Near(alone.whatValue, 1 / row.factor) && alone.whatVector == row.exponents) {
-                rowsByVector[row.exponents].push_back(row.name);
+                rowsByVector[row.exponents].emplace_back(row.name);
             }
         }
         for (int p = 0; p <= Tables().highestPrefix; ++p) {
-            prefixes.push_back(Tables().prefixes[static_cast<std::size_t>(p)].name);
+            prefixes.emplace_back(Tables().prefixes[static_cast<std::size_t>(p)].name);
         }
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,36 @@ TEST(NameIndex, FindsEveryNameOfALargeTableAndNothingElse)
     for (int i = 600; i < 1200; ++i) {
         EXPECT_EQ(FindName(index, "UNIT" + std::to_string(i)), kNoRow);
     }
+}
+
+// Long names, equal names in other cases and names that share a first
+// chunk, so that the compile-time build meets every path of the run-time one.
+constexpr NameIndexEntry kCompiledEntries[] = {
+    {"ABCDEFGH", 1}, {"abcdefgh", 2}, {"ABCDEFGHI", 3}, {"ABCDEFGHIJKLMNOP", 4},  {"ABCDEFGHIJKLMNOPQ", 5},
+    {"M", 6},        {"Mile", 7},     {"MILE", 8},      {"abcdefghijklmnopQ", 9}, {"@[\x81", 10},
+};
+constexpr auto kCompiledIndex = IndexNamesAtCompileTime<kCompiledEntries>();
+
+TEST(NameIndex, BuiltAtCompileTimeItIsTheIndexBuiltAtRunTime)
+{
+    const NameIndex built = IndexNames({std::begin(kCompiledEntries), std::end(kCompiledEntries)});
+    ASSERT_EQ(kCompiledIndex.slots.size(), built.slots.size());
+    for (std::size_t i = 0; i < built.slots.size(); ++i) {
+        EXPECT_EQ(kCompiledIndex.slots[i].firstChunk, built.slots[i].firstChunk) << i;
+        EXPECT_EQ(kCompiledIndex.slots[i].row, built.slots[i].row) << i;
+        EXPECT_EQ(kCompiledIndex.slots[i].length, built.slots[i].length) << i;
+        EXPECT_EQ(kCompiledIndex.slots[i].moreChunksAt, built.slots[i].moreChunksAt) << i;
+    }
+    // Room for the chunks of the names dropped as equal is left empty.
+    ASSERT_GE(kCompiledIndex.moreChunks.size(), built.moreChunks.size());
+    for (std::size_t c = 0; c < kCompiledIndex.moreChunks.size(); ++c) {
+        EXPECT_EQ(kCompiledIndex.moreChunks[c], c < built.moreChunks.size() ? built.moreChunks[c] : 0u) << c;
+    }
+    EXPECT_EQ(kCompiledIndex.lengths, built.lengths);
+    for (const std::string_view word : {"abcdefgh", "Abcdefghijklmnopq", "mile", "m", "@[\x81", "MILES", ""}) {
+        EXPECT_EQ(FindName(kCompiledIndex, word), FindName(built, word)) << word;
+    }
+    EXPECT_EQ(FindName(kCompiledIndex, "abcdefghijklmnopq"), 5);
 }
 
 TEST(NameIndex, AnEmptyIndexFindsNothing)

@@ -144,7 +144,7 @@ std::vector<PrefixCase> AllPrefixes()
     std::vector<PrefixCase> prefixes;
     for (int p = 0; p <= Tables().highestPrefix; ++p) {
         const PrefixRow& row = Tables().prefixes[static_cast<std::size_t>(p)];
-        prefixes.push_back({row.name, row.value});
+        prefixes.push_back({std::string(row.name), row.value});
     }
     return prefixes;
 }
@@ -244,7 +244,7 @@ TEST_F(PrefixReading, QualifierLettersNeverBecomePrefixes)
     prefixes.insert(prefixes.begin(), {"", 1});
     std::vector<std::pair<std::string, Reading>> words;
     for (int u = 0; u <= Tables().highestUnit; ++u) {
-        const std::string name = Tables().units[static_cast<std::size_t>(u)].name;
+        const std::string name(Tables().units[static_cast<std::size_t>(u)].name);
         words.emplace_back(name, Read(name));
     }
     for (const Spelling& s : kPseudoUnits) {
@@ -288,7 +288,7 @@ TEST_F(PrefixReading, EveryPrefixBeforeEveryNameAndSpellingMultipliesTheBareWord
 {
     std::vector<std::pair<std::string, Reading>> words;
     for (int u = 0; u <= Tables().highestUnit; ++u) {
-        const std::string name = Tables().units[static_cast<std::size_t>(u)].name;
+        const std::string name(Tables().units[static_cast<std::size_t>(u)].name);
         words.emplace_back(name, Read(name));
     }
     for (const Spelling& s : kPseudoUnits) {
@@ -478,7 +478,7 @@ TEST_F(PrefixReading, MicroIsReadWhereTheRestResolves)
 {
     std::vector<std::string> words;
     for (int u = 0; u <= Tables().highestUnit; ++u) {
-        words.push_back(Tables().units[static_cast<std::size_t>(u)].name);
+        words.emplace_back(Tables().units[static_cast<std::size_t>(u)].name);
     }
     for (const Spelling& s : kPseudoUnits) {
         words.emplace_back(s.typed);

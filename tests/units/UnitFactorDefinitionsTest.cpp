@@ -383,7 +383,7 @@ TEST(PublishedDefinitions, EveryRowIsItsDefinition)
         EXPECT_TRUE(IsNearestDouble(tables.units[u].factor, size)) << "factor " << tables.units[u].factor;
     }
     for (int u = 0; u <= tables.highestUnit; ++u) {
-        EXPECT_EQ(defined.count(tables.units[u].name), 1U) << "no definition for " << tables.units[u].name;
+        EXPECT_EQ(defined.count(std::string(tables.units[u].name)), 1U) << "no definition for " << tables.units[u].name;
     }
 }
 

@@ -17,7 +17,7 @@ protected:
 std::string PrefixFor(std::string_view word)
 {
     const auto row = LookupPrefix(word);
-    return row ? Tables().prefixes[static_cast<std::size_t>(*row)].name : "";
+    return row ? std::string(Tables().prefixes[static_cast<std::size_t>(*row)].name) : "";
 }
 
 TEST_F(UnitLookup, TheFirstPrefixRowInTableOrderWinsOverLaterOnesThatAlsoMatch)

@@ -162,7 +162,8 @@ TEST(NormalizationKeeps, AKeptNameComesOutItselfInAnyCaseWithNoFlagWritten)
             continue;
         }
         ++kept;
-        for (const std::string& typed : {row.name, WithCase(row.name, 'a', 'A'), WithCase(row.name, 'A', 'a')}) {
+        for (const std::string& typed : {std::string(row.name), WithCase(std::string(row.name), 'a', 'A'),
+                                         WithCase(std::string(row.name), 'A', 'a')}) {
             const Normalized result = Normalize(typed);
             EXPECT_TRUE(SameIgnoringCase(result.word, row.name)) << typed << " became " << result.word;
             EXPECT_EQ(result.pluralEnding, "x") << typed;

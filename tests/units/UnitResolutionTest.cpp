@@ -108,7 +108,7 @@ TEST_F(UnitResolution, EveryCatalogNameReachesItsRowInAnyCase)
 {
     ASSERT_EQ(Tables().highestUnit, 298);
     for (int u = 0; u <= Tables().highestUnit; ++u) {
-        const std::string name = Tables().units[static_cast<std::size_t>(u)].name;
+        const std::string name(Tables().units[static_cast<std::size_t>(u)].name);
         for (const std::string& typed : {name, Upper(name), Lower(name)}) {
             EXPECT_EQ(Mismatch(typed, ExpectedRow(name)), "");
         }
@@ -118,7 +118,7 @@ TEST_F(UnitResolution, EveryCatalogNameReachesItsRowInAnyCase)
 TEST_F(UnitResolution, EveryPluralOfACatalogNameReachesItsRow)
 {
     for (int u = 0; u <= Tables().highestUnit; ++u) {
-        const std::string name = Tables().units[static_cast<std::size_t>(u)].name;
+        const std::string name(Tables().units[static_cast<std::size_t>(u)].name);
         if (TakesPlural(name)) {
             EXPECT_EQ(Mismatch(name + "s", ExpectedRow(name)), "");
             EXPECT_EQ(Mismatch(Upper(name) + "S", ExpectedRow(name)), "");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -108,6 +110,82 @@ TEST(UnitRuleIndex, RewrittenSpellingsAreFoundWhereTheirRulesWouldRewriteThem)
     EXPECT_EQ(QualifierLengthAtEnd("decadeus"), 2u);
     EXPECT_EQ(QualifierLengthAtEnd("US"), 0u); // the whole word is no ending
     EXPECT_EQ(QualifierLengthAtEnd("MILE"), 0u);
+}
+
+// The spellings that the rules rewrite as a whole, in table order, for a
+// plain scan over all of them.
+struct PlainSpelling {
+    std::string_view word;
+    std::array<std::string_view, 2> unless{};
+    bool qualifier = false;
+};
+
+std::vector<PlainSpelling> SpellingsInTableOrder()
+{
+    std::vector<PlainSpelling> all;
+    std::string_view keptWhole;
+    for (const QualifierWord& qualifier : QualifierWords()) {
+        if (qualifier.endsScanUnchanged) {
+            keptWhole = qualifier.word;
+        } else {
+            const bool shadowed = !keptWhole.empty() && BeginsIgnoringCase(keptWhole, qualifier.word);
+            all.push_back({qualifier.word, {shadowed ? keptWhole : std::string_view{}, {}}, true});
+        }
+    }
+    for (const AffixRule& rule : AffixRules()) {
+        all.push_back({rule.word, {}, true});
+    }
+    for (const std::string_view word : QualifiersKeptAsTyped()) {
+        all.push_back({word, {}, true});
+    }
+    for (const WordFormRule& rule : WordFormRules()) {
+        if (rule.side == WordSide::Start) {
+            all.push_back({rule.word, rule.unless, false});
+        }
+    }
+    return all;
+}
+
+TEST(UnitRuleIndex, SpellingsFiledByLetterFindWhatAScanOfAllInTableOrderFinds)
+{
+    const std::vector<PlainSpelling> all = SpellingsInTableOrder();
+    const auto begins = [](const PlainSpelling& spelling, std::string_view rest) {
+        return BeginsIgnoringCase(rest, spelling.word) &&
+               std::none_of(spelling.unless.begin(), spelling.unless.end(),
+                            [&](std::string_view start) { return !start.empty() && BeginsIgnoringCase(rest, start); });
+    };
+    std::vector<std::string> words;
+    for (const PlainSpelling& spelling : all) {
+        const std::string word(spelling.word);
+        for (const std::string& w : {word, "X" + word, word + "X", "Q" + word + "ACRE"}) {
+            words.push_back(w);
+            words.push_back(Lower(w));
+        }
+    }
+    for (const std::string& word : words) {
+        for (std::size_t at = 0; at <= 1 && at < word.size(); ++at) {
+            const std::string_view rest = std::string_view(word).substr(at);
+            bool rewritten = false;
+            std::vector<std::string_view> qualifiers;
+            for (const PlainSpelling& spelling : all) {
+                if (begins(spelling, rest)) {
+                    rewritten = true;
+                    if (spelling.qualifier) {
+                        qualifiers.push_back(rest.substr(0, spelling.word.size()));
+                    }
+                }
+            }
+            EXPECT_EQ(RewrittenSpellingBeginsAt(word, at), rewritten) << word << " at " << at;
+            EXPECT_EQ(QualifiersBeginningAt(word, at), qualifiers) << word << " at " << at;
+        }
+        std::size_t longest = 0;
+        for (const PlainSpelling& spelling : all) {
+            if (spelling.qualifier && spelling.word.size() < word.size() && EndsIgnoringCase(word, spelling.word)) {
+                longest = std::max(longest, spelling.word.size());
+            }
+        }
+        EXPECT_EQ(QualifierLengthAtEnd(word), longest) << word;
+    }
 }
 
 TEST(UnitRuleIndex, TheLeftmostQualifierWinsAndAtOnePlaceTheFirstRow)

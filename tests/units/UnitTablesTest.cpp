@@ -63,8 +63,8 @@ TEST_F(LoadedTables, HeaderBoundsAndDimensionNames)
     EXPECT_EQ(Tables().highestDimension, 6);
     EXPECT_EQ(Tables().highestPrefix, 31);
     EXPECT_EQ(Tables().highestUnit, 298);
-    const std::array<std::string, 7> expected{"DISTANCE",   "MASS",     "TIME",    "ANGLE",
-                                              "SOLIDANGLE", "QUANTITY", "CURRENCY"};
+    const std::array<std::string_view, 7> expected{"DISTANCE",   "MASS",     "TIME",    "ANGLE",
+                                                   "SOLIDANGLE", "QUANTITY", "CURRENCY"};
     EXPECT_EQ(Tables().dimensionNames, expected);
 }
 
@@ -444,7 +444,7 @@ constexpr const char* kSmallStream =
 
 TEST(ReadUnitTables, ReadsItemByItemUpToTheHeaderBounds)
 {
-    const UnitTables tables = ReadUnitTables(kSmallStream, 3);
+    const StreamUnitTables tables = ReadUnitTables(kSmallStream, 3);
     EXPECT_EQ(tables.highestDimension, 6);
     EXPECT_EQ(tables.highestPrefix, 1);
     EXPECT_EQ(tables.highestUnit, 2);
@@ -518,7 +518,7 @@ TEST(CompiledUnitTables, EqualWhatTheStreamReads)
     for (const double rate : {1.344, 0.5, 1e-300}) {
         LoadUnitTables(rate);
         const UnitTables& built = Tables();
-        const UnitTables read = ReadUnitTables(UnitStreamText(), rate);
+        const StreamUnitTables read = ReadUnitTables(UnitStreamText(), rate);
         EXPECT_EQ(built.highestDimension, read.highestDimension);
         EXPECT_EQ(built.highestPrefix, read.highestPrefix);
         EXPECT_EQ(built.highestUnit, read.highestUnit);
@@ -527,7 +527,9 @@ TEST(CompiledUnitTables, EqualWhatTheStreamReads)
             EXPECT_EQ(built.prefixes[k].value, read.prefixes[k].value) << k;
             EXPECT_EQ(built.prefixes[k].length, read.prefixes[k].length) << k;
         }
-        EXPECT_EQ(built.dimensionNames, read.dimensionNames);
+        for (int d = 0; d < kDimensionCount; ++d) {
+            EXPECT_EQ(built.dimensionNames[d], read.dimensionNames[d]) << d;
+        }
         for (int u = 0; u < kUnitCapacity; ++u) {
             const UnitRow& row = built.units[u];
             EXPECT_EQ(row.name, read.units[u].name) << u;
@@ -544,8 +546,8 @@ TEST(CompiledUnitTables, EqualWhatTheStreamReads)
             EXPECT_EQ(slot.length, expected.length) << i;
             EXPECT_EQ(slot.moreChunksAt, expected.moreChunksAt) << i;
         }
-        EXPECT_EQ(built.unitNames.moreChunks, read.unitNames.moreChunks);
-        EXPECT_EQ(built.unitNames.lengths, read.unitNames.lengths);
+        EXPECT_TRUE(std::ranges::equal(built.unitNames.moreChunks, read.unitNames.moreChunks));
+        EXPECT_TRUE(std::ranges::equal(built.unitNames.lengths, read.unitNames.lengths));
         EXPECT_EQ(built.prefixesByFirstLetter, read.prefixesByFirstLetter);
     }
 }
