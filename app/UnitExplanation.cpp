@@ -212,7 +212,7 @@ SpecificationReading ReadSpecification(std::string_view specification)
     ConsoleRunAside(
         [&] {
             try {
-                ParseUnitSpecification(state, &reading.trace);
+                ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark, &reading.trace);
                 reading.resolved = true;
             } catch (const EndCycle&) {
                 // the message is in the trace

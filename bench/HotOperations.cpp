@@ -81,7 +81,7 @@ void BM_ParseUnitSpecification(benchmark::State& run)
     const DialogueState start = WhatSide();
     for (auto _ : run) {
         DialogueState state = start;
-        ParseUnitSpecification(state);
+        ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
         benchmark::DoNotOptimize(state.parse.quantityValue);
     }
 }
@@ -104,12 +104,12 @@ BENCHMARK_CAPTURE(BM_EvaluateExpression, brackets, "{(1+2)*[3/4]} KM");
 DialogueState ConvertedState()
 {
     DialogueState state = WhatSide();
-    ParseUnitSpecification(state);
+    ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
     state.toForm.wordFormFixed = 0;
     state.reuse.previousTo = "KILOMETRES PER HOUR";
     state.reuse.inputLine = state.reuse.previousTo;
     state.side = -1;
-    ParseUnitSpecification(state);
+    ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     return state;
 }
@@ -121,7 +121,8 @@ void BM_FormatResult(benchmark::State& run)
     for (auto _ : run) {
         DialogueState state = start;
         ConsoleLocate(10, 1);
-        FormatResult(state);
+        FormatResult(state.reuse, state.parse.quantityValue, state.words.isCurrency != 0, state.reuse.previousTo,
+                     state.reuse.sourceUnitText, state.outputMode);
         benchmark::DoNotOptimize(state.reuse.rawAnswerText);
     }
 }

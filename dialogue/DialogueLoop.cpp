@@ -9,7 +9,6 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/ConversionCore.h"
-#include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
 #include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
@@ -19,6 +18,7 @@
 #include "dialogue/PromptCommands.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/UnitCompletion.h"
+#include "dialogue/UnitLineReading.h"
 #include "format/ArithmeticFault.h"
 #include "format/CycleEnd.h"
 #include "format/ResultFormatting.h"
@@ -26,7 +26,6 @@
 #include "help/TitleScreens.h"
 #include "units/ResultWording.h"
 #include "units/UnitLookup.h"
-#include "units/UnitParser.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -134,6 +133,7 @@ bool RunWhatCommand(DialogueState& state)
     case PromptCommand::Brief:
         state.outputMode = *command == PromptCommand::Verbose ? OutputMode::Verbose : OutputMode::Brief;
         ShowModeSwitch(state);
+        state.reuse.inputLine.clear();
         return true;
     case PromptCommand::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
@@ -145,7 +145,8 @@ bool RunWhatCommand(DialogueState& state)
         EndCycleWithMark(state.repeatMark);
     case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
-        ShowWhatFrame(state);
+        ShowWhatFrame(state.rows);
+        state.reuse.inputLine.clear();
         return true;
     case PromptCommand::Help1:
     case PromptCommand::Help2:
@@ -174,7 +175,9 @@ bool RunWhatBranches(DialogueState& state)
     std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
-        state.cycle.end = ShowTemperature(state, *scale) ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        const bool shown = ShowTemperature(line, *scale, state.repeatMark);
+        state.cycle.end = shown ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        line.clear();
         EndCycleWithMark(state.repeatMark);
     }
     if (line.front() == '?') {
@@ -183,11 +186,15 @@ bool RunWhatBranches(DialogueState& state)
         state.cycle.end = CycleEnd::WhatScreen;
         EndCycleWithMark(state.repeatMark);
     }
-    switch (ReadQuantityNumber(state)) {
+    switch (ReadQuantityNumber(line, state.parse.quantityValue, state.repeatMark)) {
     case QuantityOutcome::Accepted:
+        state.side = 1;
+        ReadUnitLine(state);
         return true;
     case QuantityOutcome::RefusedMinus:
-        ShowWhatFrame(state);
+        state.reuse.previousWhat = state.reuse.lastConvertedWhat;
+        ShowWhatFrame(state.rows);
+        line.clear();
         return false;
     case QuantityOutcome::RefusedZero:
         break;
@@ -341,19 +348,32 @@ void ConvertToLine(DialogueState& state)
     if (FindPromptCommand(line, DialogueStep::ConvertTo) == PromptCommand::Exit) {
         ExitProgram();
     }
-    ParseUnitSpecification(state);
+    ReadUnitLine(state);
     if (!CheckCompatibility(state.accumulatedVector)) {
         EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow(state.rows.input);
     state.cycle.overTypedRow = true;
-    FormatResult(state);
+    FormatResult(state.reuse, state.parse.quantityValue, state.words.isCurrency != 0, state.reuse.previousTo,
+                 state.reuse.sourceUnitText, state.outputMode);
+    state.repeatMark = true;
+    state.reuse.lastConvertedWhat = state.reuse.previousWhat;
+}
+
+// The CONVERT TO prompt, and the values its line starts afresh with.
+void NewConvertToPrompt(DialogueState& state)
+{
+    ShowConvertToPrompt(state.reuse.previousWhat, state.rows, state.outputMode);
+    state.repeatMark = false;
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
+    state.reuse.inputLine.clear();
 }
 
 void RunConvertTo(DialogueState& state)
 {
-    ShowConvertToPrompt(state);
+    NewConvertToPrompt(state);
     for (;;) {
         ReadAt(state, DialogueStep::ConvertTo,
                [&] { ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo); });
@@ -365,7 +385,7 @@ void RunConvertTo(DialogueState& state)
             ShowBriefConvertToPrompt();
             break;
         case ToStep::NewPrompt:
-            ShowConvertToPrompt(state);
+            NewConvertToPrompt(state);
             break;
         case ToStep::ReadAgain:
             break;
@@ -382,6 +402,7 @@ void RunCycle(DialogueState& state)
     state.accumulatedVector = {};
     ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
     ShowCycleHeader(state);
+    state.reuse.inputLine.clear();
     ReadConvertWhat(state);
     RunConvertTo(state);
 }

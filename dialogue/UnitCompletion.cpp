@@ -35,7 +35,7 @@ std::optional<int> ResolvedRow(std::string_view word)
     std::erase(state.reuse.inputLine, '_'); // the dialogue takes them out of a typed line
     ParseTrace trace;
     try {
-        ParseUnitSpecification(state, &trace);
+        ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark, &trace);
         return trace.words.empty() ? std::nullopt : std::optional(trace.words.back().unitRow);
     } catch (const EndCycle&) {
     } catch (const EndOfInput&) { // a question waited for its answer

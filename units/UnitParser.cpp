@@ -52,7 +52,7 @@ bool IsOneNumber(std::string_view text)
 
 // Splits off the power term ("^2") and reads the power; 0, empty or not one
 // number is refused.
-void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
+void ReadPowerTerm(UnitReading& state, bool& repeatMark, std::string& word, WordTrace* wordTrace)
 {
     const std::size_t caret = word.find('^');
     if (caret == std::string::npos) {
@@ -70,13 +70,13 @@ void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace
         if (wordTrace != nullptr) {
             wordTrace->message = message;
         }
-        EndCycleWithMark(state.repeatMark);
+        EndCycleWithMark(repeatMark);
     }
     word.erase(caret);
 }
 
 // The plural follows the typed number, not the typed word.
-void MarkPlural(DialogueState& state, double typedNumber)
+void MarkPlural(UnitReading& state, double typedNumber)
 {
     if (typedNumber > 1) {
         state.parse.pluralMark = "s";
@@ -87,7 +87,7 @@ void MarkPlural(DialogueState& state, double typedNumber)
 }
 
 // Takes a plural ending off the word, unless the S belongs to the name.
-void RemovePluralEnding(DialogueState& state, std::string& word)
+void RemovePluralEnding(UnitReading& state, std::string& word)
 {
     if (!word.empty() && word.back() == '.') {
         word.pop_back();
@@ -109,7 +109,7 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
 }
 
 // Whole-word spellings first, then the plural endings.
-void ApplyWordForms(DialogueState& state, std::string& word)
+void ApplyWordForms(UnitReading& state, std::string& word)
 {
     if (BeginsIgnoringCase(word, "HERTZ")) {
         word = "Hertz";
@@ -136,7 +136,7 @@ void ApplyWordForms(DialogueState& state, std::string& word)
 // The row the word names once the normalization has rewritten it, or none.
 // A table name that normalizes to itself is looked up as typed. Before the
 // normalization runs, letters takes the word as it was.
-std::optional<int> FindUnitRow(DialogueState& state, std::string& word, std::string& letters, LookupPass* pass)
+std::optional<int> FindUnitRow(UnitReading& state, std::string& word, std::string& letters, LookupPass* pass)
 {
     const std::optional<int> row = LookupUnit(word);
     if (row && Tables().units[static_cast<std::size_t>(*row)].keptByNormalization) {
@@ -159,7 +159,7 @@ bool NamesUnitByItself(std::string_view letters)
     if (letters.empty()) {
         return false;
     }
-    DialogueState scratch;
+    UnitReading scratch;
     std::string word(letters);
     ApplyWordForms(scratch, word);
     if (AmbiguousWordFor(word) != nullptr) {
@@ -313,7 +313,7 @@ std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
 // the round began, its plural and own endings still on, so that the rest is
 // read like a word of its own. word is the word as normalized, shown if the
 // rest fails. Returns the prefix row, or none when no prefix may be split off.
-std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word, std::string& typed,
+std::optional<int> SplitOffPrefix(UnitReading& state, const std::string& word, std::string& typed,
                                   std::string& letters, PrefixSplitting& splitting)
 {
     std::erase(letters, '_');
@@ -369,7 +369,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
 // the row is no such square or cube, where no such wording exists, or where
 // prefixes taken once besides (off a word that was no square or cube word)
 // multiply by other than 1: the wording would raise them too.
-bool RaiseOnLength(DialogueState& state, int row, const PrefixSplitting& splitting, int& wordedRow)
+bool RaiseOnLength(UnitReading& state, int row, const PrefixSplitting& splitting, int& wordedRow)
 {
     const double power = state.parse.power * splitting.lengthPower;
     if (!IsPoweredLength(row, splitting.lengthPower) || state.parse.prefixProduct != 1 || !std::isfinite(power)) {
@@ -392,7 +392,8 @@ bool RaiseOnLength(DialogueState& state, int row, const PrefixSplitting& splitti
 // is the number at the start of numberText. Each round reads the word's own
 // ending, looks the normalized word up and, when it names no unit, splits a
 // prefix off the front and goes round with the rest.
-void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
+void ResolveWord(UnitReading& state, WordedTexts& worded, const std::string& line, bool& repeatMark,
+                 double typedNumber, WordTrace* wordTrace)
 {
     std::string& word = state.words.unitToken;
     std::string typed;
@@ -423,12 +424,12 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
                 wordTrace->unitRow = *row;
                 wordTrace->prefixProduct = state.parse.prefixProduct;
             }
-            WordUnitSpecifier(state, wordedRow, typedNumber);
+            WordUnitSpecifier(state, worded, wordedRow, typedNumber);
             // The TO wording follows the value after each factor, before the exponents.
             const double stepExponent = state.parse.power * state.parse.perSign * state.side;
             state.parse.quantityValue =
                 DividedByUnitFactor(state.parse.quantityValue, *row, state.parse.prefixProduct, stepExponent);
-            AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+            AdjustToWording(worded.previousTo, state.toForm, state.parse);
             AddUnitExponents(state.accumulatedVector, *row, stepExponent);
             state.parse.powerText.clear();
             return;
@@ -440,10 +441,10 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
             }
             const std::string& shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
             if (wordTrace != nullptr) {
-                wordTrace->message = UndefinedUnitMessage(shown, state.reuse.inputLine);
+                wordTrace->message = UndefinedUnitMessage(shown, line);
             }
-            ReportUndefinedUnit(shown, state.reuse.inputLine);
-            EndCycleWithMark(state.repeatMark);
+            ReportUndefinedUnit(shown, line);
+            EndCycleWithMark(repeatMark);
         }
         if (pass != nullptr) {
             pass->prefixRow = *prefix;
@@ -454,7 +455,8 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
 
 } // namespace
 
-void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
+void ParseUnitSpecification(UnitReading& state, WordedTexts& worded, std::string& line, bool& repeatMark,
+                            ParseTrace* trace)
 {
     // numberText stays the same for the whole specification.
     const double typedNumber = NumericPrefixValue(state.parse.numberText);
@@ -469,14 +471,14 @@ void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
         state.toForm.leadingLength = 0;
     }
     while (true) {
-        const std::size_t start = state.reuse.inputLine.find_first_not_of(' ');
+        const std::size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos) {
-            state.reuse.inputLine.clear();
+            line.clear();
             return;
         }
-        const std::size_t blank = state.reuse.inputLine.find(' ', start);
-        word.assign(state.reuse.inputLine, start, blank == std::string::npos ? std::string::npos : blank - start);
-        state.reuse.inputLine.erase(0, blank == std::string::npos ? state.reuse.inputLine.size() : blank);
+        const std::size_t blank = line.find(' ', start);
+        word.assign(line, start, blank == std::string::npos ? std::string::npos : blank - start);
+        line.erase(0, blank == std::string::npos ? line.size() : blank);
         state.parse.prefixProduct = 1;
         state.parse.power = 1;
         WordTrace* wordTrace = nullptr;
@@ -491,12 +493,12 @@ void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
             }
             continue;
         }
-        ReadPowerTerm(state, word, wordTrace);
+        ReadPowerTerm(state, repeatMark, word, wordTrace);
         if (wordTrace != nullptr) {
             wordTrace->power = state.parse.power;
             wordTrace->perSign = state.parse.perSign;
         }
-        ResolveWord(state, typedNumber, wordTrace);
+        ResolveWord(state, worded, line, repeatMark, typedNumber, wordTrace);
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "dialogue/DialogueState.h"
+#include <string>
+
 #include "units/ParseTrace.h"
+#include "units/UnitReading.h"
 
 namespace kalvor {
 
-// Reads the unit specification in state.reuse.inputLine word by word and applies
-// every unit specifier to quantityValue and accumulatedVector with the sign
-// of state.side. On an undefined unit or a bad power term it prints the
-// message, sets repeatMark and ends the cycle (raises EndCycle). A trace,
+// Reads the unit specification in line word by word and applies every unit
+// specifier to quantityValue and accumulatedVector with the sign of side,
+// wording it into worded. On an undefined unit or a bad power term it prints
+// the message, sets repeatMark and ends the cycle (raises EndCycle). A trace,
 // when given, gets a record of every word as it is read.
-void ParseUnitSpecification(DialogueState& state, ParseTrace* trace = nullptr);
+void ParseUnitSpecification(UnitReading& reading, WordedTexts& worded, std::string& line, bool& repeatMark,
+                            ParseTrace* trace = nullptr);
 
 } // namespace kalvor

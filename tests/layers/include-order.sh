@@ -4,29 +4,22 @@
 #
 #   console  format  data  units  convert  help  dialogue  app
 #
-# The one exception is the state record: dialogue/DialogueState.h is a
-# header-only target below every layer, with the plain types of
-# units/UnitTypes.h that it holds, and any layer may include it.
+# The state record is composed of parts that each live in the layer that
+# owns them, so it has no exception.
 # usage: include-order.sh SOURCE_ROOT
 set -u
 root=${1:?usage: include-order.sh SOURCE_ROOT}
 layers=(console format data units convert help dialogue app)
-bottom=(dialogue/DialogueState.h units/UnitTypes.h)
 
 declare -A level
 for i in "${!layers[@]}"; do
     level[${layers[$i]}]=$i
 done
-for header in "${bottom[@]}"; do
-    level[$header]=-1
-done
 
 # The layer of a file or included header, by its path from the root.
 LevelOf() {
     local path=$1
-    if [[ -n ${level[$path]+set} ]]; then
-        echo "${level[$path]}"
-    elif [[ -n ${level[${path%%/*}]+set} ]]; then
+    if [[ -n ${level[${path%%/*}]+set} ]]; then
         echo "${level[${path%%/*}]}"
     else
         echo unknown

@@ -26,7 +26,7 @@ protected:
         state.parse.quantityValue = NumericPrefixValue(numberText);
         state.side = 1;
         state.reuse.inputLine = units;
-        ParseUnitSpecification(state);
+        ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
     }
 
     void ParseTo(const std::string& line)
@@ -35,7 +35,7 @@ protected:
         state.reuse.previousTo = line;
         state.side = -1;
         state.reuse.inputLine = line;
-        ParseUnitSpecification(state);
+        ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
     }
 
     // The row above the cursor: the last line a message wrote.

@@ -83,7 +83,7 @@ protected:
         state.parse.numberText = "1 ";
         state.reuse.inputLine = typed;
         try {
-            ParseUnitSpecification(state);
+            ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
         } catch (const EndCycle&) {
             for (int row = 1; row < ConsoleRow(); ++row) {
                 std::string text = ScreenRowText(row);

@@ -50,7 +50,7 @@ protected:
         state.parse.numberText = "2 ";
         state.reuse.inputLine = typed;
         try {
-            ParseUnitSpecification(state);
+            ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
         } catch (const EndCycle&) {
             return typed + " failed: " + ScreenRowText(ConsoleRow() - 1);
         }
