@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/ResultTexts.h"
+#include "units/UnitNameTables.h"
 #include "units/UnitReading.h"
 
 namespace kalvor {
@@ -22,12 +23,14 @@ enum class CycleEnd {
     ProgramEnd,        // an exit command, or the keys ran out
 };
 
-// The report of a cycle: how it ended, and whether the rows of its end begin
-// on the row of the line typed last, written over it (the INPUT ERROR banner;
-// a result, or its fault, over the typed CONVERT TO line).
+// The report of a cycle: how it ended, whether the rows of its end begin on
+// the row of the line typed last, written over it (the INPUT ERROR banner; a
+// result, or its fault, over the typed CONVERT TO line), and the word whose
+// question waits for its key, while it waits.
 struct CycleReport {
     CycleEnd end = CycleEnd::Ended;
     bool overTypedRow = false;
+    const AmbiguousWord* askedWord = nullptr;
 };
 
 // The texts the reuse forms and commands offer again (', =, ANS, the empty

@@ -1,46 +1,80 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "units/UnitNameTables.h"
 
 namespace kalvor {
 
-// What the parser did with a specification, for a reader who wants to see
-// how a word was taken apart. The parser fills it in only when handed one.
+// What the parser did with a specification, word by word, for a reader who
+// wants to see how a word was taken apart. Its texts are kept one after the
+// other in one buffer, so that a trace kept from one reading to the next
+// reads without allocating.
+
+// Where a text of the trace stands in its buffer.
+struct TraceText {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
 
 // What NormalizeUnitName did beyond rewriting the word.
 struct NormalizationTrace {
-    const AmbiguousWord* asked = nullptr; // the one-key question it asked
+    const AmbiguousWord* asked = nullptr; // the question whose answer it took
     const UnitAlias* alias = nullptr;     // the alias row that named the unit
 };
 
 // One round of lookups on a word: a unit found, a prefix split off, or neither.
 struct LookupPass {
-    std::string formed;       // after the plural and word forms, before normalization
-    std::string pluralEnding; // as the plural and word forms left them
-    std::string pluralMark;
+    TraceText formed;       // after the plural and word forms, before normalization
+    TraceText pluralEnding; // as the plural and word forms left them
+    TraceText pluralMark;
     bool normalized = false; // false: a table name kept by normalization, looked up as it stands
     NormalizationTrace normalization;
-    std::string name;           // the word as looked up
-    int prefixRow = -1;         // the prefix split off, when no unit matched
-    std::string meantQualifier; // no prefix split off: it would take letters of this qualifier
+    TraceText name;           // the word as looked up
+    int prefixRow = -1;       // the prefix split off, when no unit matched
+    TraceText meantQualifier; // no prefix split off: it would take letters of this qualifier
 };
 
 struct WordTrace {
-    std::string word; // as the parser took it, power term included
-    bool per = false; // the word PER
-    double power = 1; // of the power term
+    TraceText word;   // as the parser took it, power term included
+    bool per = false;  // the word PER
+    double power = 1;  // of the power term; no rounds when it was refused
     double perSign = 1;
-    std::vector<LookupPass> passes;
+    std::size_t firstPass = 0; // its rounds: passes[firstPass] on
+    std::size_t passCount = 0;
     int unitRow = -1; // the row applied, -1 when the word failed
     double prefixProduct = 1;
-    std::string message; // the message printed when the word failed
 };
 
 struct ParseTrace {
     std::vector<WordTrace> words;
+    std::vector<LookupPass> passes;
+    std::string texts;
+
+    void Clear()
+    {
+        words.clear();
+        passes.clear();
+        texts.clear();
+    }
+    std::string_view Text(TraceText text) const { return std::string_view(texts).substr(text.at, text.size); }
+    TraceText Keep(std::string_view text)
+    {
+        if (text.empty()) {
+            return {};
+        }
+        const TraceText kept{texts.size(), text.size()};
+        texts.append(text);
+        return kept;
+    }
+    std::span<const LookupPass> PassesOf(const WordTrace& word) const
+    {
+        return std::span<const LookupPass>(passes).subspan(word.firstPass, word.passCount);
+    }
 };
 
 } // namespace kalvor

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "console/Console.h"
 #include "units/UnitRuleIndex.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
@@ -52,20 +51,6 @@ bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength
         }
     }
     return false;
-}
-
-std::string UndefinedUnitMessage(std::string_view word, std::string_view rest)
-{
-    std::string message = "Undefined prefix OR unit within last input ` ... ?";
-    message.append(word);
-    message.append(rest);
-    message.append("? ...'");
-    return message;
-}
-
-void ReportUndefinedUnit(std::string_view word, std::string_view rest)
-{
-    ConsoleWriteLine(UndefinedUnitMessage(word, rest));
 }
 
 } // namespace kalvor

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "units/ParseTrace.h"
 #include "units/UnitTypes.h"
 
 namespace kalvor {
@@ -86,6 +87,8 @@ struct UnitReading {
     ParseValues parse;
     WordingTexts wording;
     ToWordForm toForm;
+    // Every word of the last specification read, as it was read.
+    ParseTrace trace;
 };
 
 } // namespace kalvor

@@ -45,7 +45,9 @@ Conversion Convert(const std::string& numberText, const std::string& what, const
         state.parse.quantityValue = NumericPrefixValue(numberText);
         state.side = 1;
         state.reuse.inputLine = what;
-        ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
+        if (ReadUnitSpecification(state, state.reuse, state.reuse.inputLine).end != ReadingEnd::Applied) {
+            return c;
+        }
         c.whatValue = state.parse.quantityValue;
         c.whatVector = state.accumulatedVector;
         c.previousWhat = state.reuse.previousWhat;
@@ -53,7 +55,9 @@ Conversion Convert(const std::string& numberText, const std::string& what, const
         state.reuse.previousTo = to;
         state.side = -1;
         state.reuse.inputLine = to;
-        ParseUnitSpecification(state, state.reuse, state.reuse.inputLine, state.repeatMark);
+        if (ReadUnitSpecification(state, state.reuse, state.reuse.inputLine).end != ReadingEnd::Applied) {
+            return c;
+        }
     } catch (...) {
         return c;
     }
