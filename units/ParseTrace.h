@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@ namespace kalvor {
 
 // Where a text of the trace stands in its buffer.
 struct TraceText {
-    std::size_t at = 0;
-    std::size_t size = 0;
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
 };
 
 // What NormalizeUnitName did beyond rewriting the word.
@@ -50,16 +51,22 @@ struct WordTrace {
     double prefixProduct = 1;
 };
 
+// The buffer begins with the plural endings, then the line read, then the
+// texts of the rounds.
 struct ParseTrace {
+    static constexpr std::string_view kEndings = "es";
+    static constexpr std::uint32_t kLineAt = kEndings.size();
+
     std::vector<WordTrace> words;
     std::vector<LookupPass> passes;
     std::string texts;
 
-    void Clear()
+    // Starts a trace of the line.
+    void Start(std::string_view line)
     {
         words.clear();
         passes.clear();
-        texts.clear();
+        texts.assign(kEndings).append(line);
     }
     std::string_view Text(TraceText text) const { return std::string_view(texts).substr(text.at, text.size); }
     TraceText Keep(std::string_view text)
@@ -67,9 +74,17 @@ struct ParseTrace {
         if (text.empty()) {
             return {};
         }
-        const TraceText kept{texts.size(), text.size()};
+        const TraceText kept{static_cast<std::uint32_t>(texts.size()), static_cast<std::uint32_t>(text.size())};
         texts.append(text);
         return kept;
+    }
+    // A plural ending or mark, "s" and "es" without a copy.
+    TraceText KeepEnding(std::string_view text)
+    {
+        if (text == "s") {
+            return {1, 1};
+        }
+        return text == kEndings ? TraceText{0, 2} : Keep(text);
     }
     std::span<const LookupPass> PassesOf(const WordTrace& word) const
     {

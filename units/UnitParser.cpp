@@ -391,6 +391,12 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
 {
     ParseTrace& trace = state.trace;
     std::string& word = state.words.unitToken;
+    // What a question in this word goes on from.
+    ResumePoint start{0, {}, state.words.isCurrency, state.toForm.wordFormFixed, state.wording.prefixText.size(),
+                      trace.texts.size()};
+    if (!state.words.pluralEnding.empty()) {
+        start.pluralEnding = state.words.pluralEnding;
+    }
     std::string typed;
     std::string letters;
     PrefixSplitting splitting;
@@ -400,12 +406,13 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
         ApplyWordForms(state, word);
         LookupPass& pass = trace.passes.emplace_back();
         ++wordTrace.passCount;
-        pass.formed = trace.Keep(word);
-        pass.pluralEnding = trace.Keep(state.words.pluralEnding);
-        pass.pluralMark = trace.Keep(state.parse.pluralMark);
+        pass.pluralEnding = trace.KeepEnding(state.words.pluralEnding);
+        pass.pluralMark = trace.KeepEnding(state.parse.pluralMark);
         Normalization done;
         const std::optional<int> row = FindUnitRow(state, word, letters, answer, done, pass.normalized);
         if (done.question != nullptr) {
+            start.wordStart = wordTrace.word.at - ParseTrace::kLineAt;
+            outcome.resume = std::move(start);
             outcome.question = done.question;
             return ReadingEnd::Question;
         }
@@ -414,6 +421,8 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
         }
         pass.normalization = {done.answered, done.alias};
         pass.name = trace.Keep(word);
+        // Normalized, the word was letters before.
+        pass.formed = pass.normalized && letters != word ? trace.Keep(letters) : pass.name;
         // Prefixes taken off a square or cube word's length go with a row that
         // is that square or cube; read with another, they would be a guess.
         int wordedRow = row.value_or(-1);
@@ -454,7 +463,6 @@ ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& l
     std::string& word = state.words.unitToken;
     ParseTrace& trace = state.trace;
     ReadingOutcome outcome;
-    ResumePoint& resume = outcome.resume;
     while (true) {
         const std::size_t start = line.find_first_not_of(' ', at);
         if (start == std::string::npos) {
@@ -464,20 +472,10 @@ ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& l
         const std::size_t blank = line.find(' ', start);
         at = blank == std::string::npos ? line.size() : blank;
         word.assign(line, start, at - start);
-        // What a question in this word would go on from.
-        resume.wordStart = start;
-        if (!resume.pluralEnding.empty() || !state.words.pluralEnding.empty()) {
-            resume.pluralEnding = state.words.pluralEnding;
-        }
-        resume.isCurrency = state.words.isCurrency;
-        resume.wordFormFixed = state.toForm.wordFormFixed;
-        resume.prefixTextSize = state.wording.prefixText.size();
-        resume.traceTextSize = trace.texts.size();
-
         state.parse.prefixProduct = 1;
         state.parse.power = 1;
         WordTrace& wordTrace = trace.words.emplace_back();
-        wordTrace.word = {start, at - start}; // the line is the trace's first text
+        wordTrace.word = {static_cast<std::uint32_t>(ParseTrace::kLineAt + start), static_cast<std::uint32_t>(at - start)};
         wordTrace.firstPass = trace.passes.size();
         if (SameIgnoringCase(word, "PER")) {
             state.parse.perSign = -1;
@@ -518,8 +516,7 @@ ReadingOutcome ReadUnitSpecification(UnitReading& reading, WordedTexts& worded, 
     if (reading.side < 0) {
         reading.toForm.leadingLength = 0;
     }
-    reading.trace.Clear();
-    reading.trace.Keep(line);
+    reading.trace.Start(line);
     return ReadWords(reading, worded, line, 0, {});
 }
 
