@@ -42,8 +42,8 @@ struct LookupPass {
 
 struct WordTrace {
     TraceText word;   // as the parser took it, power term included
-    bool per = false;  // the word PER
-    double power = 1;  // of the power term; no rounds when it was refused
+    bool per = false; // the word PER
+    double power = 1; // of the power term; no rounds when it was refused
     double perSign = 1;
     std::size_t firstPass = 0; // its rounds: passes[firstPass] on
     std::size_t passCount = 0;

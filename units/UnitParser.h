@@ -67,7 +67,6 @@ struct QuietReading {
     ReadingOutcome outcome;
     bool arithmeticFault = false;
 };
-QuietReading ReadQuietly(std::string_view specification, std::string_view numberText, double side,
-                         Questions questions);
+QuietReading ReadQuietly(std::string_view specification, std::string_view numberText, double side, Questions questions);
 
 } // namespace kalvor

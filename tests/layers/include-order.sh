@@ -4,12 +4,14 @@
 #
 #   console  format  data  units  convert  help  dialogue  app
 #
-# The state record is composed of parts that each live in the layer that
-# owns them, so it has no exception.
+# The unit layer reads and returns: it includes nothing of the console,
+# though the console is below it.
 # usage: include-order.sh SOURCE_ROOT
 set -u
 root=${1:?usage: include-order.sh SOURCE_ROOT}
 layers=(console format data units convert help dialogue app)
+# Folder pairs "from:to" whose includes are refused whatever the order.
+kept_apart=(units:console)
 
 declare -A level
 for i in "${!layers[@]}"; do
@@ -41,6 +43,9 @@ for folder in "${layers[@]}"; do
                 status=1
             elif ((target > own)); then
                 echo "$name includes $included, up the layer order"
+                status=1
+            elif [[ " ${kept_apart[*]} " == *" $folder:${included%%/*} "* ]]; then
+                echo "$name includes $included, which $folder/ keeps apart from"
                 status=1
             fi
         done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")

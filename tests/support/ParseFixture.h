@@ -48,8 +48,8 @@ protected:
         while (outcome.end == ReadingEnd::Question) {
             const std::string key = answerKeys.substr(0, 1);
             answerKeys.erase(0, key.size());
-            outcome = ResumeReading(state, state.reuse, state.reuse.inputLine, outcome,
-                                    AnsweredUnit(*outcome.question, key));
+            outcome =
+                ResumeReading(state, state.reuse, state.reuse.inputLine, outcome, AnsweredUnit(*outcome.question, key));
         }
         return outcome.end;
     }
