@@ -45,30 +45,41 @@ struct WordTrace {
     bool per = false; // the word PER
     double power = 1; // of the power term; no rounds when it was refused
     double perSign = 1;
-    std::size_t firstPass = 0; // its rounds: passes[firstPass] on
-    std::size_t passCount = 0;
+    std::uint32_t firstPass = 0; // its rounds: passes[firstPass] on
+    std::uint32_t passCount = 0;
     int unitRow = -1; // the row applied, -1 when the word failed
     double prefixProduct = 1;
 };
 
-// The buffer begins with the plural endings, then the line read, then the
-// texts of the rounds.
+// The texts of the rounds are in their own buffer, in the line read or, for
+// the plural endings "s" and "es", in kEndings; the top bits of a text's
+// `at` say which.
 struct ParseTrace {
     static constexpr std::string_view kEndings = "es";
-    static constexpr std::uint32_t kLineAt = kEndings.size();
+    static constexpr std::uint32_t kInLine = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kInEndings = std::uint32_t{1} << 30;
 
+    std::string line;
     std::vector<WordTrace> words;
     std::vector<LookupPass> passes;
     std::string texts;
 
-    // Starts a trace of the line.
-    void Start(std::string_view line)
+    // Starts a trace of the line, which it takes over: the line is left empty.
+    void Start(std::string& read)
     {
         words.clear();
         passes.clear();
-        texts.assign(kEndings).append(line);
+        texts.clear();
+        line.swap(read);
+        read.clear();
     }
-    std::string_view Text(TraceText text) const { return std::string_view(texts).substr(text.at, text.size); }
+    std::string_view Text(TraceText text) const
+    {
+        const std::string_view buffer = (text.at & kInLine) != 0      ? std::string_view(line)
+                                        : (text.at & kInEndings) != 0 ? kEndings
+                                                                      : std::string_view(texts);
+        return buffer.substr(text.at & ~(kInLine | kInEndings), text.size);
+    }
     TraceText Keep(std::string_view text)
     {
         if (text.empty()) {
@@ -78,13 +89,23 @@ struct ParseTrace {
         texts.append(text);
         return kept;
     }
-    // A plural ending or mark, "s" and "es" without a copy.
-    TraceText KeepEnding(std::string_view text)
+    // The text, where the line has it at `at` without a copy.
+    TraceText Keep(std::string_view text, std::size_t at)
     {
-        if (text == "s") {
-            return {1, 1};
+        if (at <= line.size() && std::string_view(line).substr(at).starts_with(text)) {
+            return {static_cast<std::uint32_t>(at) | kInLine, static_cast<std::uint32_t>(text.size())};
         }
-        return text == kEndings ? TraceText{0, 2} : Keep(text);
+        return Keep(text);
+    }
+    TraceText KeepEnding(const std::string& text)
+    {
+        if (text.empty()) {
+            return {};
+        }
+        if (text.size() == 1 && text[0] == 's') {
+            return {kInEndings | 1, 1};
+        }
+        return text.size() == 2 && text[0] == 'e' && text[1] == 's' ? TraceText{kInEndings, 2} : Keep(text);
     }
     std::span<const LookupPass> PassesOf(const WordTrace& word) const
     {

@@ -389,6 +389,8 @@ bool RaiseOnLength(UnitReading& state, int row, const PrefixSplitting& splitting
 ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view rest, double typedNumber,
                        std::string_view answer, WordTrace& wordTrace, ReadingOutcome& outcome)
 {
+    // Where the round's word stands in the line, as long as it stands there as typed.
+    std::size_t roundAt = wordTrace.word.at & ~ParseTrace::kInLine;
     ParseTrace& trace = state.trace;
     std::string& word = state.words.unitToken;
     // What a question in this word goes on from.
@@ -411,7 +413,7 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
         Normalization done;
         const std::optional<int> row = FindUnitRow(state, word, letters, answer, done, pass.normalized);
         if (done.question != nullptr) {
-            start.wordStart = wordTrace.word.at - ParseTrace::kLineAt;
+            start.wordStart = wordTrace.word.at & ~ParseTrace::kInLine;
             outcome.resume = std::move(start);
             outcome.question = done.question;
             return ReadingEnd::Question;
@@ -420,9 +422,9 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
             answer = {};
         }
         pass.normalization = {done.answered, done.alias};
-        pass.name = trace.Keep(word);
+        pass.name = trace.Keep(word, roundAt);
         // Normalized, the word was letters before.
-        pass.formed = pass.normalized && letters != word ? trace.Keep(letters) : pass.name;
+        pass.formed = pass.normalized && letters != word ? trace.Keep(letters, roundAt) : pass.name;
         // Prefixes taken off a square or cube word's length go with a row that
         // is that square or cube; read with another, they would be a guess.
         int wordedRow = row.value_or(-1);
@@ -441,6 +443,7 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
             state.parse.powerText.clear();
             return ReadingEnd::Applied;
         }
+        const std::size_t typedSize = typed.size();
         const std::optional<int> prefix = row ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
             pass.meantQualifier = trace.Keep(splitting.meantQualifier);
@@ -449,12 +452,13 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
             return ReadingEnd::Undefined;
         }
         pass.prefixRow = *prefix;
+        roundAt += typedSize - typed.size();
         word.swap(typed);
     }
 }
 
-// Reads the words of the line from `at` on; answer answers the question of
-// the first of them.
+// Reads the words of the trace's line from `at` on; answer answers the
+// question of the first of them. line is left as ReadUnitSpecification says.
 ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& line, std::size_t at,
                          std::string_view answer)
 {
@@ -462,21 +466,22 @@ ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& l
     const double typedNumber = NumericPrefixValue(state.parse.numberText);
     std::string& word = state.words.unitToken;
     ParseTrace& trace = state.trace;
+    const std::string& text = trace.line;
     ReadingOutcome outcome;
     while (true) {
-        const std::size_t start = line.find_first_not_of(' ', at);
+        const std::size_t start = text.find_first_not_of(' ', at);
         if (start == std::string::npos) {
             line.clear();
             return outcome;
         }
-        const std::size_t blank = line.find(' ', start);
-        at = blank == std::string::npos ? line.size() : blank;
-        word.assign(line, start, at - start);
+        const std::size_t blank = text.find(' ', start);
+        at = blank == std::string::npos ? text.size() : blank;
+        word.assign(text, start, at - start);
         state.parse.prefixProduct = 1;
         state.parse.power = 1;
         WordTrace& wordTrace = trace.words.emplace_back();
-        wordTrace.word = {static_cast<std::uint32_t>(ParseTrace::kLineAt + start), static_cast<std::uint32_t>(at - start)};
-        wordTrace.firstPass = trace.passes.size();
+        wordTrace.word = {static_cast<std::uint32_t>(start) | ParseTrace::kInLine, static_cast<std::uint32_t>(at - start)};
+        wordTrace.firstPass = static_cast<std::uint32_t>(trace.passes.size());
         if (SameIgnoringCase(word, "PER")) {
             state.parse.perSign = -1;
             wordTrace.per = true;
@@ -485,19 +490,20 @@ ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& l
         if (!ReadPowerTerm(state, word)) {
             outcome.end = ReadingEnd::PowerError;
             outcome.shown = word;
-            line.erase(0, at);
+            line.assign(text, at);
             return outcome;
         }
         wordTrace.power = state.parse.power;
         wordTrace.perSign = state.parse.perSign;
-        outcome.end = ResolveWord(state, worded, std::string_view(line).substr(at), typedNumber, answer, wordTrace,
-                                  outcome);
+        outcome.end =
+            ResolveWord(state, worded, std::string_view(text).substr(at), typedNumber, answer, wordTrace, outcome);
         answer = {};
         if (outcome.end == ReadingEnd::Question) {
+            line = text;
             return outcome;
         }
         if (outcome.end != ReadingEnd::Applied) {
-            line.erase(0, at);
+            line.assign(text, at);
             return outcome;
         }
     }
