@@ -12,9 +12,9 @@
 namespace kalvor {
 
 // What the parser did with a specification, word by word, for a reader who
-// wants to see how a word was taken apart. Its texts are kept one after the
-// other in one buffer, so that a trace kept from one reading to the next
-// reads without allocating.
+// wants to see how a word was taken apart. The parser always keeps it: a
+// trace kept from one reading to the next keeps its capacity, and its texts
+// are places in the line read or in one buffer, so that it is cheap.
 
 // Where a text of the trace stands in its buffer.
 struct TraceText {
