@@ -71,7 +71,10 @@ bool ReadPowerTerm(UnitReading& state, std::string& word)
 void MarkPlural(UnitReading& state, double typedNumber)
 {
     if (typedNumber > 1) {
-        state.parse.pluralMark = "s";
+        // Every round of a word sets it: most find it set already.
+        if (state.parse.pluralMark != "s") {
+            state.parse.pluralMark = "s";
+        }
     } else {
         state.parse.pluralMark.clear();
         state.words.pluralEnding.clear();
