@@ -1,5 +1,6 @@
 #include "app/OneShot.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,18 +172,6 @@ std::string_view DirectSpelling(std::string_view unit)
     return best.empty() ? unit : best;
 }
 
-// The ambiguous word whose question stands on the cursor row, if any.
-const AmbiguousWord* AskedWord(const OneShotBackend& backend)
-{
-    const std::string& row = backend.Transcript()[backend.CursorRow()];
-    for (const AmbiguousWord& word : AmbiguousWords()) {
-        if (row.find(word.question) != std::string::npos) {
-            return &word;
-        }
-    }
-    return nullptr;
-}
-
 int RefuseQuestion(const AmbiguousWord& word, std::FILE* err)
 {
     std::fprintf(err, "kalvor: %.*s names more than one unit, and this would ask which; spell the one you mean:\n",
@@ -321,10 +310,9 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     case OneShotBackend::Stop::AskedAgain:
         return PrintRefusal(backend, keys, report, PromptOf(state.step), err);
     case OneShotBackend::Stop::KeyWait:
-        if (report.end != CycleEnd::Fault) {
-            if (const AmbiguousWord* word = AskedWord(backend)) {
-                return RefuseQuestion(*word, err);
-            }
+        // The wait of a question, which the run has no key for.
+        if (report.end != CycleEnd::Fault && report.askedWord != nullptr) {
+            return RefuseQuestion(*report.askedWord, err);
         }
         return PrintRefusal(backend, keys, report, std::nullopt, err);
     case OneShotBackend::Stop::None:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "console/AsciiCase.h"
+#include "format/AsciiCase.h"
 
 namespace kalvor {
 

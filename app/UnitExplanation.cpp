@@ -4,14 +4,10 @@
 #include <cmath>
 
 #include "app/UnitSymbols.h"
-#include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
 #include "dialogue/DialogueLoop.h"
-#include "dialogue/DialogueState.h"
-#include "format/ArithmeticFault.h"
-#include "format/CycleEnd.h"
 #include "format/NumberText.h"
 #include "units/ResultWording.h"
 #include "units/UnitParser.h"
@@ -91,13 +87,15 @@ std::string PrefixText(int row)
     return text + " " + ShownNumber(prefix.value);
 }
 
-std::string PassText(const LookupPass& pass)
+std::string PassText(const ParseTrace& trace, const LookupPass& pass)
 {
+    const std::string_view formed = trace.Text(pass.formed);
+    const std::string_view name = trace.Text(pass.name);
     std::string text = "name ";
-    if (pass.normalized && pass.formed != pass.name) {
-        text += pass.formed + " -> ";
+    if (pass.normalized && formed != name) {
+        text.append(formed).append(" -> ");
     }
-    text += pass.name.empty() ? "(empty)" : pass.name;
+    text += name.empty() ? "(empty)" : name;
     if (pass.normalization.asked != nullptr) {
         text += QuestionText(*pass.normalization.asked);
     } else if (const UnitAlias* alias = pass.normalization.alias) {
@@ -106,38 +104,39 @@ std::string PassText(const LookupPass& pass)
     if (pass.prefixRow >= 0) {
         text += "; " + PrefixText(pass.prefixRow);
     }
-    if (!pass.meantQualifier.empty()) {
-        text += "; no prefix, the qualifier " + pass.meantQualifier + " is meant";
+    if (pass.meantQualifier.size != 0) {
+        text.append("; no prefix, the qualifier ").append(trace.Text(pass.meantQualifier)).append(" is meant");
     }
     return text;
 }
 
 // The plural ending the parser took off, or the plural it marked.
-std::string PluralText(const WordTrace& word)
+std::string PluralText(const ParseTrace& trace, const WordTrace& word)
 {
-    for (const LookupPass& pass : word.passes) {
-        if (!pass.pluralEnding.empty()) {
-            return pass.pluralEnding;
+    for (const LookupPass& pass : trace.PassesOf(word)) {
+        if (pass.pluralEnding.size != 0) {
+            return std::string(trace.Text(pass.pluralEnding));
         }
-        if (!pass.pluralMark.empty()) {
-            return pass.pluralMark;
+        if (pass.pluralMark.size != 0) {
+            return std::string(trace.Text(pass.pluralMark));
         }
     }
     return "-";
 }
 
-std::string WordText(const std::string& typed, const WordTrace& word)
+std::string WordText(std::string_view typed, const ParseTrace& trace, const WordTrace& word)
 {
+    const std::string typedWord(typed);
     if (word.per) {
-        return typed + ": per, the units after it divide";
+        return typedWord + ": per, the units after it divide";
     }
-    if (word.passes.empty()) {
-        return typed + ": power error";
+    if (word.passCount == 0) {
+        return typedWord + ": power error";
     }
-    std::string text = typed + ": ";
+    std::string text = typedWord + ": ";
     int prefixes = 0;
-    for (const LookupPass& pass : word.passes) {
-        text += PassText(pass) + "; ";
+    for (const LookupPass& pass : trace.PassesOf(word)) {
+        text += PassText(trace, pass) + "; ";
         prefixes += pass.prefixRow >= 0 ? 1 : 0;
     }
     if (word.unitRow < 0) {
@@ -150,13 +149,13 @@ std::string WordText(const std::string& typed, const WordTrace& word)
         text += "; prefixes " + ShownNumber(word.prefixProduct);
     }
     text += "; power " + ShownNumber(word.power * word.perSign);
-    return text + "; plural " + PluralText(word);
+    return text + "; plural " + PluralText(trace, word);
 }
 
 // The word that failed without its power term, as a suggestion would replace it.
-std::string_view UnitPart(const WordTrace& word)
+std::string_view UnitPart(const ParseTrace& trace, const WordTrace& word)
 {
-    const std::string_view text = word.word;
+    const std::string_view text = trace.Text(word.word);
     return text.substr(0, text.find('^'));
 }
 
@@ -170,22 +169,23 @@ bool ResolvesAlone(std::string_view name)
 // words as typed.
 std::optional<UndefinedWord> UndefinedWordOf(const SpecificationReading& reading, const std::vector<std::string>& typed)
 {
-    const std::vector<WordTrace>& words = reading.trace.words;
-    if (reading.resolved || reading.arithmeticFault || words.empty() || words.back().passes.empty()) {
+    const ParseTrace& trace = reading.trace;
+    const std::vector<WordTrace>& words = trace.words;
+    if (reading.resolved || reading.arithmeticFault || words.empty() || words.back().passCount == 0) {
         return std::nullopt;
     }
     const WordTrace& failed = words.back();
     UndefinedWord undefined;
-    undefined.typed = words.size() <= typed.size() ? typed[words.size() - 1] : failed.word;
-    undefined.message = failed.message;
+    undefined.typed = words.size() <= typed.size() ? typed[words.size() - 1] : std::string(trace.Text(failed.word));
+    undefined.message = RefusalMessage(reading.outcome);
     const std::size_t at = undefined.message.find(kBeforeUndefinedWord);
-    undefined.shownEmpty = failed.passes.back().name.empty() && at != std::string::npos;
+    undefined.shownEmpty = trace.PassesOf(failed).back().name.size == 0 && at != std::string::npos;
     if (undefined.shownEmpty) {
         undefined.message.insert(at + kBeforeUndefinedWord.size(), undefined.typed);
     }
     // Nothing is near a power term without its unit.
-    if (!UnitPart(failed).empty()) {
-        undefined.suggestions = SuggestedSpellings(UnitPart(failed));
+    if (!UnitPart(trace, failed).empty()) {
+        undefined.suggestions = SuggestedSpellings(UnitPart(trace, failed));
     }
     return undefined;
 }
@@ -195,13 +195,9 @@ std::optional<UndefinedWord> UndefinedWordOf(const SpecificationReading& reading
 SpecificationReading ReadSpecification(std::string_view specification)
 {
     // As the dimension query reads the text after its "?".
-    DialogueState state;
-    state.parse.numberText = "? ";
-    state.side = 1;
-    state.reuse.inputLine = specification;
-    std::erase(state.reuse.inputLine, '_');
+    std::string line(specification);
+    std::erase(line, '_');
     SpecificationReading reading;
-    std::string& line = state.reuse.inputLine;
     const std::string typed = line;
     ApplyWhatShorthands(line);
     if (line == typed) {
@@ -210,19 +206,12 @@ SpecificationReading ReadSpecification(std::string_view specification)
     if (line != typed) {
         reading.shorthand = line;
     }
-    ConsoleRunAside(
-        [&] {
-            try {
-                ParseUnitSpecification(state, &reading.trace);
-                reading.resolved = true;
-            } catch (const EndCycle&) {
-                // the message is in the trace
-            } catch (const ArithmeticFault&) {
-                reading.arithmeticFault = true;
-            }
-        },
-        AsideKeys::Enter);
-    reading.dimensions = state.accumulatedVector;
+    QuietReading quiet = ReadQuietly(line, "? ", 1, Questions::TakeDefault);
+    reading.trace = std::move(quiet.reading.trace);
+    reading.outcome = std::move(quiet.outcome);
+    reading.arithmeticFault = quiet.arithmeticFault;
+    reading.resolved = !quiet.arithmeticFault && reading.outcome.end == ReadingEnd::Applied;
+    reading.dimensions = quiet.reading.accumulatedVector;
     return reading;
 }
 
@@ -238,7 +227,7 @@ std::string ReadingName(const SpecificationReading& reading)
             name += "PER";
             continue;
         }
-        for (const LookupPass& pass : word.passes) {
+        for (const LookupPass& pass : reading.trace.PassesOf(word)) {
             if (pass.prefixRow >= 0) {
                 std::string prefix(Tables().prefixes[static_cast<std::size_t>(pass.prefixRow)].name);
                 ExpandPrefixName(prefix);
@@ -304,7 +293,8 @@ std::vector<std::string> ExplanationLines(std::string_view specification, bool& 
         lines.push_back(std::move(note));
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        lines.push_back(WordText(i < typed.size() ? typed[i] : words[i].word, words[i]));
+        lines.push_back(
+            WordText(i < typed.size() ? typed[i] : reading.trace.Text(words[i].word), reading.trace, words[i]));
     }
     resolved = reading.resolved;
     if (reading.resolved) {
@@ -317,7 +307,7 @@ std::vector<std::string> ExplanationLines(std::string_view specification, bool& 
     }
     const std::optional<UndefinedWord> undefined = UndefinedWordOf(reading, typed);
     if (!undefined) {
-        lines.push_back(words.back().message);
+        lines.push_back(RefusalMessage(reading.outcome));
         return lines;
     }
     lines.push_back(undefined->message);

@@ -6,18 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/UnitLineReading.h"
 #include "units/ParseTrace.h"
 #include "units/UnitTypes.h"
 
 namespace kalvor {
 
 // A unit specification (code page 437) as the program's parser reads it for
-// the dimension query, with the parser's trace, on a scratch console that
-// shows nothing: a word that asks its one-key question gets Enter, the
-// default answer. The unit tables must be loaded.
+// the dimension query, with the parser's trace, quietly: a word that asks
+// its one-key question takes the default answer. The unit tables must be
+// loaded.
 struct SpecificationReading {
     std::string shorthand; // the text a CC or CCS shorthand made of it, if one did
     ParseTrace trace;
+    ReadingOutcome outcome;
     bool resolved = false;        // every word applied
     bool arithmeticFault = false; // the last word's factor or powers overflowed
     DimensionVector dimensions{};
@@ -51,9 +53,6 @@ struct UndefinedWord {
     bool shownEmpty = false; // the program's own message shows no word
     std::vector<std::string> suggestions;
 };
-
-// What the failure message shows just before the word.
-inline constexpr std::string_view kBeforeUndefinedWord = "` ... ?";
 
 // None when the specification resolves or fails otherwise (a power error,
 // an arithmetic fault).

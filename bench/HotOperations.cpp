@@ -79,9 +79,11 @@ void BM_ParseUnitSpecification(benchmark::State& run)
 {
     StartOnce();
     const DialogueState start = WhatSide();
+    // Assigned afresh, the record keeps the capacity of its trace, as the dialogue's does.
+    DialogueState state;
     for (auto _ : run) {
-        DialogueState state = start;
-        ParseUnitSpecification(state);
+        state = start;
+        ReadUnitSpecification(state, state.reuse, state.reuse.inputLine);
         benchmark::DoNotOptimize(state.parse.quantityValue);
     }
 }
@@ -104,12 +106,12 @@ BENCHMARK_CAPTURE(BM_EvaluateExpression, brackets, "{(1+2)*[3/4]} KM");
 DialogueState ConvertedState()
 {
     DialogueState state = WhatSide();
-    ParseUnitSpecification(state);
+    ReadUnitSpecification(state, state.reuse, state.reuse.inputLine);
     state.toForm.wordFormFixed = 0;
     state.reuse.previousTo = "KILOMETRES PER HOUR";
     state.reuse.inputLine = state.reuse.previousTo;
     state.side = -1;
-    ParseUnitSpecification(state);
+    ReadUnitSpecification(state, state.reuse, state.reuse.inputLine);
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     return state;
 }
@@ -118,10 +120,12 @@ void BM_FormatResult(benchmark::State& run)
 {
     StartOnce();
     const DialogueState start = ConvertedState();
+    DialogueState state;
     for (auto _ : run) {
-        DialogueState state = start;
+        state = start;
         ConsoleLocate(10, 1);
-        FormatResult(state);
+        FormatResult(state.reuse, state.parse.quantityValue, state.words.isCurrency != 0, state.reuse.previousTo,
+                     state.reuse.sourceUnitText, state.outputMode);
         benchmark::DoNotOptimize(state.reuse.rawAnswerText);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -132,15 +131,6 @@ using HistoryKeeps = bool (*)(std::string_view line, LinePrompt at);
 // Every line is kept until this is set; setting it drops the lines it
 // refuses from both histories (as a history file of an earlier run held them).
 void ConsoleSetHistoryKeeps(HistoryKeeps keeps);
-
-// What a key wait on the scratch console gives: the end of input, or Enter
-// (so that a question takes its default answer).
-enum class AsideKeys { None, Enter };
-
-// Runs `work` on a scratch console: a blank screen and, as `keys` says, no
-// keys or Enter at every key wait. What it writes is thrown away; the
-// console's own screen and backend are as before, however `work` ends.
-void ConsoleRunAside(const std::function<void()>& work, AsideKeys keys = AsideKeys::None);
 
 // Keeps the lines typed at the two conversion prompts in the file at `path`
 // between runs: read now, written again whenever a line is added. Nothing

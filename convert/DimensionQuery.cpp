@@ -5,7 +5,6 @@
 
 #include "console/Console.h"
 #include "format/NumberText.h"
-#include "units/UnitParser.h"
 #include "units/UnitTables.h"
 
 namespace kalvor {
@@ -56,21 +55,16 @@ std::vector<std::string> DimensionLinePieces(const DimensionVector& vector)
     return pieces;
 }
 
-void QueryDimensions(DialogueState& state)
+void ShowDimensions(const std::string& previousWhat, const DimensionVector& vector)
 {
-    state.reuse.inputLine.erase(0, 1);
-    state.side = 1;
-    ParseUnitSpecification(state);
-
-    state.toForm.wordFormFixed = 0;
     const int typedRow = ConsoleRow() - 1;
     ConsoleLocate(typedRow, std::nullopt, true, kBlockCursor);
     ConsoleWriteLine(std::string(kScreenColumns, ' '));
     ConsoleLocate(typedRow, std::nullopt, true, kBlockCursor);
-    ConsoleWriteLine(state.reuse.previousWhat);
+    ConsoleWriteLine(previousWhat);
 
     // Each piece is a write of its own, so a piece that does not fit starts the next row.
-    for (const std::string& piece : DimensionLinePieces(state.accumulatedVector)) {
+    for (const std::string& piece : DimensionLinePieces(vector)) {
         ConsoleWrite(piece);
     }
     // The line may stand over an answered FARADAY, GAMMA or CHAIN question.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/DialogueState.h"
+#include "units/UnitTypes.h"
 
 namespace kalvor {
 
@@ -14,9 +14,9 @@ namespace kalvor {
 // and a blank; the negative ones after "PER ". None for a vector of zeros.
 std::vector<std::string> DimensionLinePieces(const DimensionVector& vector);
 
-// The "?" query: parses state.reuse.inputLine after its "?" as a WHAT side and
-// prints the dimensions of the accumulated vector; the cycle is to end after
-// it. A refused specification ends the cycle there.
-void QueryDimensions(DialogueState& state);
+// The line of the "?" query, once its specification is read into the
+// dimension sums: previousWhat over the typed line above the cursor, then
+// the dimensions. The cycle is to end after it.
+void ShowDimensions(const std::string& previousWhat, const DimensionVector& vector);
 
 } // namespace kalvor

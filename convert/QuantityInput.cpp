@@ -6,7 +6,6 @@
 #include "convert/ExpressionEvaluator.h"
 #include "convert/NumberExpression.h"
 #include "convert/NumberPartRefusal.h"
-#include "units/UnitParser.h"
 
 namespace kalvor {
 
@@ -55,30 +54,27 @@ bool FilterDropsOnlyThousandsCommas(std::string_view line)
     return !dropsOther && CommasSeparateThousands(line);
 }
 
-QuantityOutcome ReadQuantityNumber(DialogueState& state)
+QuantityOutcome ReadQuantityNumber(std::string& line, double& quantityValue, bool& repeatMark)
 {
-    if (!state.reuse.inputLine.empty() && state.reuse.inputLine.front() == '-') {
+    if (!line.empty() && line.front() == '-') {
         ConsoleWriteLine("Negative sign not supported except concerning temperatures!");
-        state.reuse.previousWhat = state.reuse.lastConvertedWhat;
         return QuantityOutcome::RefusedMinus;
     }
     // A malformed number part is refused before it is evaluated, so that its
     // pieces raise no arithmetic fault; unpaired brackets are the evaluator's
     // to report.
-    const NumberExpression expression = ReadNumberExpression(state.reuse.inputLine);
+    const NumberExpression expression = ReadNumberExpression(line);
     if (expression.shape == ExpressionShape::Malformed) {
-        RefuseNumberPart(state.repeatMark);
+        RefuseNumberPart(repeatMark);
         return QuantityOutcome::RefusedZero;
     }
-    EvaluateExpression(state.reuse.inputLine, state.parse.quantityValue, expression.plainNumber);
-    if (state.parse.quantityValue == 0 || !ReadsAsBothReadings(expression, state.parse.quantityValue)) {
-        RefuseNumberPart(state.repeatMark);
+    EvaluateExpression(line, quantityValue, expression.plainNumber);
+    if (quantityValue == 0 || !ReadsAsBothReadings(expression, quantityValue)) {
+        RefuseNumberPart(repeatMark);
         return QuantityOutcome::RefusedZero;
     }
-    const std::size_t blank = state.reuse.inputLine.find(' ');
-    state.reuse.inputLine.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
-    state.side = 1;
-    ParseUnitSpecification(state);
+    const std::size_t blank = line.find(' ');
+    line.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
     return QuantityOutcome::Accepted;
 }
 

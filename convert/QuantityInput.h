@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/DialogueState.h"
-
 namespace kalvor {
 
 // The characters a number part may hold.
@@ -26,9 +24,11 @@ bool FilterDropsOnlyThousandsCommas(std::string_view line);
 
 enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
 
-// The number stage: refuses a leading minus, a number part that is not one
-// expression, a value of 0 and one that the usual order of operations would
-// change; evaluates the number part and parses the unit part with side +1.
-QuantityOutcome ReadQuantityNumber(DialogueState& state);
+// The number stage of a CONVERT WHAT line: refuses a leading minus, a
+// number part that is not one expression, a value of 0 and one that the
+// usual order of operations would change (a refusal of the number part sets
+// repeatMark); evaluates the number part into quantityValue and leaves the
+// unit part in the line.
+QuantityOutcome ReadQuantityNumber(std::string& line, double& quantityValue, bool& repeatMark);
 
 } // namespace kalvor

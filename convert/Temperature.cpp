@@ -222,32 +222,26 @@ double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale targ
     return ValueOf(ValuesOf(scale, typed), target);
 }
 
-bool ShowTemperature(DialogueState& state, TemperatureScale scale)
+bool ShowTemperature(std::string_view line, TemperatureScale scale, bool& repeatMark)
 {
     // The value ends at the blank that ends the number part. A number part
     // that is not one number as a whole ("2*3", "(1-300)"), or a number that
     // goes on after that blank, is refused rather than read as its first part.
-    const std::string_view line = state.reuse.inputLine;
     const std::size_t blank = std::min(line.size(), line.find(' '));
     const std::string_view numberPart = line.substr(0, blank);
     // Its length first: a refused number part is never read as a value, whose overflow would trap.
     const std::size_t numberLength = NumericPrefixLength(numberPart);
-    bool shown = false;
     if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
-        RefuseNumberPart(state.repeatMark);
-    } else {
-        const double typed = NumericPrefixValue(numberPart);
-        state.parse.quantityValue = typed;
-        if (typed < AbsoluteZeroOf(scale)) {
-            ShowBelowAbsoluteZero();
-        } else {
-            ShowScreen(scale, typed);
-            shown = true;
-        }
+        RefuseNumberPart(repeatMark);
+        return false;
     }
-    state.reuse.inputLine.clear();
-    state.parse.quantityValue = 0;
-    return shown;
+    const double typed = NumericPrefixValue(numberPart);
+    if (typed < AbsoluteZeroOf(scale)) {
+        ShowBelowAbsoluteZero();
+        return false;
+    }
+    ShowScreen(scale, typed);
+    return true;
 }
 
 } // namespace kalvor

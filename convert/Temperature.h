@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/DialogueState.h"
+#include <string_view>
 
 namespace kalvor {
 
@@ -10,9 +10,9 @@ enum class TemperatureScale { Kelvin, Celsius, Fahrenheit, Rankine };
 // the temperature screen works it out (absolute zero exactly).
 double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale target);
 
-// Shows the temperature typed in state.reuse.inputLine in all four scales, or
-// the below-absolute-zero message, or refuses its number part; true when it
-// showed the screen. The line and its value are used up: the cycle is to end.
-bool ShowTemperature(DialogueState& state, TemperatureScale scale);
+// Shows the temperature typed in the CONVERT WHAT line in all four scales,
+// or the below-absolute-zero message, or refuses its number part (setting
+// repeatMark); true when it showed the screen. The cycle is to end.
+bool ShowTemperature(std::string_view line, TemperatureScale scale, bool& repeatMark);
 
 } // namespace kalvor

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/AsciiCase.h"
 #include "console/Cp437.h"
 #include "data/UnitSymbolsText.h"
+#include "format/AsciiCase.h"
 
 namespace kalvor {
 

@@ -9,7 +9,6 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/ConversionCore.h"
-#include "convert/DimensionQuery.h"
 #include "convert/ExchangeRate.h"
 #include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
@@ -19,6 +18,7 @@
 #include "dialogue/PromptCommands.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/UnitCompletion.h"
+#include "dialogue/UnitLineReading.h"
 #include "format/ArithmeticFault.h"
 #include "format/CycleEnd.h"
 #include "format/ResultFormatting.h"
@@ -26,7 +26,6 @@
 #include "help/TitleScreens.h"
 #include "units/ResultWording.h"
 #include "units/UnitLookup.h"
-#include "units/UnitParser.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -134,6 +133,7 @@ bool RunWhatCommand(DialogueState& state)
     case PromptCommand::Brief:
         state.outputMode = *command == PromptCommand::Verbose ? OutputMode::Verbose : OutputMode::Brief;
         ShowModeSwitch(state);
+        state.reuse.inputLine.clear();
         return true;
     case PromptCommand::Answer:
         state.reuse.inputLine = state.reuse.absResultText;
@@ -145,7 +145,8 @@ bool RunWhatCommand(DialogueState& state)
         EndCycleWithMark(state.repeatMark);
     case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertWhat);
-        ShowWhatFrame(state);
+        ShowWhatFrame(state.rows);
+        state.reuse.inputLine.clear();
         return true;
     case PromptCommand::Help1:
     case PromptCommand::Help2:
@@ -174,7 +175,9 @@ bool RunWhatBranches(DialogueState& state)
     std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
-        state.cycle.end = ShowTemperature(state, *scale) ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        const bool shown = ShowTemperature(line, *scale, state.repeatMark);
+        state.cycle.end = shown ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        line.clear();
         EndCycleWithMark(state.repeatMark);
     }
     if (line.front() == '?') {
@@ -183,11 +186,15 @@ bool RunWhatBranches(DialogueState& state)
         state.cycle.end = CycleEnd::WhatScreen;
         EndCycleWithMark(state.repeatMark);
     }
-    switch (ReadQuantityNumber(state)) {
+    switch (ReadQuantityNumber(line, state.parse.quantityValue, state.repeatMark)) {
     case QuantityOutcome::Accepted:
+        state.side = 1;
+        ReadUnitLine(state);
         return true;
     case QuantityOutcome::RefusedMinus:
-        ShowWhatFrame(state);
+        state.reuse.previousWhat = state.reuse.lastConvertedWhat;
+        ShowWhatFrame(state.rows);
+        line.clear();
         return false;
     case QuantityOutcome::RefusedZero:
         break;
@@ -248,8 +255,9 @@ void WriteTypedWhatAgain(DialogueState& state)
     state.rows.input = RowsTaken(state.reuse.typedWhat.size());
 }
 
-// The checks of a CONVERT TO line, before it is taken as a unit specification.
-ToStep CheckToLine(DialogueState& state)
+// The checks of a CONVERT TO line, before it is taken as a unit
+// specification; command is the prompt command the line as typed is.
+ToStep CheckToLine(DialogueState& state, std::optional<PromptCommand>& command)
 {
     const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
@@ -257,7 +265,7 @@ ToStep CheckToLine(DialogueState& state)
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
-    const std::optional<PromptCommand> command = FindPromptCommand(line, DialogueStep::ConvertTo);
+    command = FindPromptCommand(line, DialogueStep::ConvertTo);
     switch (command.value_or(PromptCommand::Query)) {
     case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertTo);
@@ -323,54 +331,76 @@ ToStep CheckToLine(DialogueState& state)
 }
 
 // The accepted CONVERT TO line: a query, an exit, or the target of the
-// conversion. A finished conversion returns (the cycle ends without the cost
-// of unwinding); every other way ends the cycle or the program by raising.
-void ConvertToLine(DialogueState& state)
+// conversion; typedCommand is the prompt command of the line as typed. A
+// finished conversion returns (the cycle ends without the cost of
+// unwinding); every other way ends the cycle or the program by raising.
+void ConvertToLine(DialogueState& state, std::optional<PromptCommand> typedCommand)
 {
     std::string& line = state.reuse.inputLine;
     state.reuse.previousTo = line;
     state.toForm.leadingLength = 0;
+    // The underscores only shorten the line and the shorthands only lengthen
+    // it: a line of the same size after each is the line as typed, whose
+    // command is known, unless it stands for the previous TO line.
+    std::size_t size = line.size();
     RemoveUnderscores(line);
+    bool asTyped = typedCommand != PromptCommand::Reuse && line.size() == size;
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
         QueryDimensions(state);
         state.cycle.end = CycleEnd::WhatScreen;
         EndCycleWithMark(state.repeatMark);
     }
+    size = line.size();
     ApplyToShorthands(line);
-    if (FindPromptCommand(line, DialogueStep::ConvertTo) == PromptCommand::Exit) {
+    asTyped = asTyped && line.size() == size;
+    if ((asTyped ? typedCommand : FindPromptCommand(line, DialogueStep::ConvertTo)) == PromptCommand::Exit) {
         ExitProgram();
     }
-    ParseUnitSpecification(state);
+    ReadUnitLine(state);
     if (!CheckCompatibility(state.accumulatedVector)) {
         EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow(state.rows.input);
     state.cycle.overTypedRow = true;
-    FormatResult(state);
+    FormatResult(state.reuse, state.parse.quantityValue, state.words.isCurrency != 0, state.reuse.previousTo,
+                 state.reuse.sourceUnitText, state.outputMode);
+    state.repeatMark = true;
+    state.reuse.lastConvertedWhat = state.reuse.previousWhat;
+}
+
+// The CONVERT TO prompt, and the values its line starts afresh with.
+void NewConvertToPrompt(DialogueState& state)
+{
+    ShowConvertToPrompt(state.reuse.previousWhat, state.rows, state.outputMode);
+    state.repeatMark = false;
+    state.toForm.wordFormFixed = 0;
+    state.toForm.toNameKeepsFinalLetter = false;
+    state.reuse.inputLine.clear();
 }
 
 void RunConvertTo(DialogueState& state)
 {
-    ShowConvertToPrompt(state);
+    NewConvertToPrompt(state);
     for (;;) {
         ReadAt(state, DialogueStep::ConvertTo,
                [&] { ConsoleReadFieldInto("", state.reuse.inputLine, LinePrompt::ConvertTo); });
         // A typed line counts as one row, however long, as it always has.
         state.rows.input = 1;
         state.side = -1;
-        switch (CheckToLine(state)) {
+        std::optional<PromptCommand> command;
+        switch (CheckToLine(state, command)) {
         case ToStep::PromptAgain:
             ShowBriefConvertToPrompt();
             break;
         case ToStep::NewPrompt:
-            ShowConvertToPrompt(state);
+            NewConvertToPrompt(state);
             break;
         case ToStep::ReadAgain:
             break;
         case ToStep::Convert:
-            ConvertToLine(state);
+            ConvertToLine(state, command);
             return;
         }
     }
@@ -382,6 +412,7 @@ void RunCycle(DialogueState& state)
     state.accumulatedVector = {};
     ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
     ShowCycleHeader(state);
+    state.reuse.inputLine.clear();
     ReadConvertWhat(state);
     RunConvertTo(state);
 }

@@ -35,14 +35,13 @@ void WriteBanner(OutputMode mode)
     ConsoleWriteLine(mode == OutputMode::Brief ? brief : verbose);
 }
 
-void WriteWhatFrame(DialogueState& state)
+void WriteWhatFrame()
 {
-    state.reuse.inputLine.clear();
     static const std::string frame = PaddedTo(Cp437FromUtf8("┌CONVERT WHAT? ┐"), kScreenColumns);
     ConsoleWriteLine(frame);
 }
 
-void WriteVerbosePromptBlock(DialogueState& state)
+void WriteVerbosePromptBlock(const DialogueState& state)
 {
     static const std::string noteEnd = Cp437FromUtf8(" Canadian│Other_Currency in this program, at this time.");
     static const std::string usage =
@@ -58,7 +57,6 @@ void WriteVerbosePromptBlock(DialogueState& state)
     ConsoleWrite(FormatRatePattern(state.exchangeRate));
     ConsoleWriteLine(noteEnd);
     ConsoleWriteLine(state.repeatMark ? usageWithMark : usage);
-    state.reuse.inputLine.clear();
     ConsoleWriteLine(frame);
     ConsoleWriteLine(input);
 }
@@ -74,14 +72,14 @@ void WriteWhatStatus(bool repeatMark)
 
 // From the banner on: the status text, then the prompt block directly under
 // the banner, which the pending line break puts there.
-void FinishCycleHeader(DialogueState& state)
+void FinishCycleHeader(const DialogueState& state)
 {
     WriteBanner(state.outputMode);
     const int savedRow = ConsoleRow();
     WriteWhatStatus(state.repeatMark);
     LocateRow(savedRow - 1);
     if (state.outputMode == OutputMode::Brief) {
-        WriteWhatFrame(state);
+        WriteWhatFrame();
     } else {
         WriteVerbosePromptBlock(state);
     }
@@ -141,10 +139,10 @@ void ShowModeSwitch(DialogueState& state)
     FinishCycleHeader(state);
 }
 
-void ShowWhatFrame(DialogueState& state)
+void ShowWhatFrame(WrappedRows& rows)
 {
-    state.rows.shown = 1;
-    WriteWhatFrame(state);
+    rows.shown = 1;
+    WriteWhatFrame();
 }
 
 int RowsTaken(std::size_t length)
@@ -180,25 +178,21 @@ void ShowRawAnswer(const ReuseTexts& reuse, WrappedRows& rows)
     rows.shown = ShowOverTypedLine(reuse.rawAnswerText, false, hint);
 }
 
-void ShowConvertToPrompt(DialogueState& state)
+void ShowConvertToPrompt(const std::string& previousWhat, WrappedRows& rows, OutputMode mode)
 {
     static const std::string status =
         Cp437FromUtf8("B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘");
     const int savedRow = ConsoleRow();
-    state.repeatMark = false;
     WriteStatusRow(status, 1);
     // The pending line break of the status row puts the first blanks one row lower.
-    LocateRow(savedRow - 1 - state.rows.input);
-    for (int row = 0; row < state.rows.input; ++row) {
+    LocateRow(savedRow - 1 - rows.input);
+    for (int row = 0; row < rows.input; ++row) {
         ConsoleWriteLine(kBlankRow);
     }
-    LocateRow(savedRow - state.rows.input);
-    ConsoleWriteLine(state.reuse.previousWhat);
-    state.rows.shown = RowsTaken(state.reuse.previousWhat.size());
-    state.toForm.wordFormFixed = 0;
-    state.toForm.toNameKeepsFinalLetter = false;
-    state.reuse.inputLine.clear();
-    if (state.outputMode == OutputMode::Brief) {
+    LocateRow(savedRow - rows.input);
+    ConsoleWriteLine(previousWhat);
+    rows.shown = RowsTaken(previousWhat.size());
+    if (mode == OutputMode::Brief) {
         ShowBriefConvertToPrompt();
     } else {
         // As wide as the row: it may stand over the longer prompt line of a help page.

@@ -24,7 +24,7 @@ void ShowCycleHeader(DialogueState& state);
 void ShowModeSwitch(DialogueState& state);
 
 // The Brief CONVERT WHAT prompt block at the cursor, whatever the mode.
-void ShowWhatFrame(DialogueState& state);
+void ShowWhatFrame(WrappedRows& rows);
 
 // The rows a line written from column 1 takes.
 int RowsTaken(std::size_t length);
@@ -42,9 +42,8 @@ void ShowPreviousWhat(const ReuseTexts& reuse, WrappedRows& rows);
 void ShowRawAnswer(const ReuseTexts& reuse, WrappedRows& rows);
 
 // The CONVERT TO status row, previousWhat over the rows of the line above
-// the prompt and the prompt line of the output mode; clears repeatMark and
-// wordFormFixed.
-void ShowConvertToPrompt(DialogueState& state);
+// the prompt and the prompt line of the output mode.
+void ShowConvertToPrompt(const std::string& previousWhat, WrappedRows& rows, OutputMode mode);
 
 // Blanks the rows where the TO line was typed or echoed, above the cursor,
 // and leaves the cursor in column 1 of the first, where the result goes.

@@ -6,11 +6,7 @@
 
 #include "console/Console.h"
 #include "data/UnitSymbolTable.h"
-#include "dialogue/DialogueState.h"
-#include "format/ArithmeticFault.h"
-#include "format/CycleEnd.h"
 #include "units/UnitLookup.h"
-#include "units/ParseTrace.h"
 #include "units/ResultWording.h"
 #include "units/UnitParser.h"
 #include "units/UnitSpellings.h"
@@ -22,25 +18,17 @@ namespace kalvor {
 namespace {
 
 // The unit row that the word converts to as a CONVERT TO line of its own,
-// or none when it does not convert; call it aside from the real console,
-// since the parser prints its messages and questions.
+// or none when it does not convert or would ask which unit it means.
 std::optional<int> ResolvedRow(std::string_view word)
 {
-    DialogueState state;
-    state.parse.numberText = "1 ";
-    state.parse.quantityValue = 1;
-    state.side = -1;
-    state.reuse.inputLine = word;
-    std::erase(state.reuse.inputLine, '_'); // the dialogue takes them out of a typed line
-    ParseTrace trace;
-    try {
-        ParseUnitSpecification(state, &trace);
-        return trace.words.empty() ? std::nullopt : std::optional(trace.words.back().unitRow);
-    } catch (const EndCycle&) {
-    } catch (const EndOfInput&) { // a question waited for its answer
-    } catch (const ArithmeticFault&) {
+    std::string line(word);
+    std::erase(line, '_'); // the dialogue takes them out of a typed line
+    const QuietReading quiet = ReadQuietly(line, "1 ", -1, Questions::Stop);
+    const std::vector<WordTrace>& words = quiet.reading.trace.words;
+    if (quiet.arithmeticFault || quiet.outcome.end != ReadingEnd::Applied || words.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return words.back().unitRow;
 }
 
 bool Resolves(std::string_view word)
@@ -67,15 +55,13 @@ void SortUnique(std::vector<std::string>& words)
 std::vector<std::string> CollectSpellings()
 {
     std::vector<std::string> spellings;
-    ConsoleRunAside([&] {
-        for (const UnitSpelling& spelling : UnitSpellings()) {
-            const bool named = spelling.kind == SpellingKind::UnitName || spelling.kind == SpellingKind::Listed ||
-                               spelling.kind == SpellingKind::PrefixName;
-            if (named && Resolves(spelling.text)) {
-                spellings.push_back(spelling.text);
-            }
+    for (const UnitSpelling& spelling : UnitSpellings()) {
+        const bool named = spelling.kind == SpellingKind::UnitName || spelling.kind == SpellingKind::Listed ||
+                           spelling.kind == SpellingKind::PrefixName;
+        if (named && Resolves(spelling.text)) {
+            spellings.push_back(spelling.text);
         }
-    });
+    }
     SortUnique(spellings);
     return spellings;
 }
@@ -175,31 +161,27 @@ std::vector<std::string> UnitNameCompletions(std::string_view word, LinePrompt a
     if (at == LinePrompt::ConvertWhat) {
         AddScaleNames(word, found);
     }
-    ConsoleRunAside([&] {
-        if (std::any_of(word.begin(), word.end(), [](char c) { return c == ' '; })) {
-            return;
+    const bool oneWord = std::none_of(word.begin(), word.end(), [](char c) { return c == ' '; });
+    // The whole word, then its rest after each prefix the parser would take off.
+    int prefixes = 0;
+    bool longNames = true;
+    for (std::string_view rest = oneWord ? word : std::string_view(); !rest.empty();) {
+        const CompletionKind kind = prefixes == 0 || (prefixes == 1 && longNames) ? CompletionKind::Named
+                                    : prefixes == 1                                ? CompletionKind::BehindSymbol
+                                                                                   : CompletionKind::Chain;
+        AddCompletions(word, rest, kind, found);
+        const auto prefix = LookupPrefix(rest);
+        if (!prefix) {
+            break;
         }
-        // The whole word, then its rest after each prefix the parser would take off.
-        int prefixes = 0;
-        bool longNames = true;
-        for (std::string_view rest = word; !rest.empty();) {
-            const CompletionKind kind = prefixes == 0 || (prefixes == 1 && longNames) ? CompletionKind::Named
-                                        : prefixes == 1                                ? CompletionKind::BehindSymbol
-                                                                                       : CompletionKind::Chain;
-            AddCompletions(word, rest, kind, found);
-            const auto prefix = LookupPrefix(rest);
-            if (!prefix) {
-                break;
-            }
-            const PrefixRow& row = Tables().prefixes[static_cast<std::size_t>(*prefix)];
-            ++prefixes;
-            longNames = longNames && row.name.size() > 2; // Exa is the shortest long name
-            rest.remove_prefix(std::min(rest.size(), static_cast<std::size_t>(row.length)));
-            while (!rest.empty() && rest.front() == '_') {
-                rest.remove_prefix(1);
-            }
+        const PrefixRow& row = Tables().prefixes[static_cast<std::size_t>(*prefix)];
+        ++prefixes;
+        longNames = longNames && row.name.size() > 2; // Exa is the shortest long name
+        rest.remove_prefix(std::min(rest.size(), static_cast<std::size_t>(row.length)));
+        while (!rest.empty() && rest.front() == '_') {
+            rest.remove_prefix(1);
         }
-    });
+    }
     // A chain of prefixes only when nothing else matches.
     if (std::any_of(found.begin(), found.end(), [](const Completion& c) { return c.kind != CompletionKind::Chain; })) {
         std::erase_if(found, [](const Completion& c) { return c.kind == CompletionKind::Chain; });

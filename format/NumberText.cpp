@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/AsciiCase.h"
 #include "format/ArithmeticFault.h"
+#include "format/AsciiCase.h"
 #include "format/SignificantDigits.h"
 
 namespace kalvor {

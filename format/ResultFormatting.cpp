@@ -462,32 +462,31 @@ std::string ScientificSingleText(float value)
     return std::string(TextOf(text));
 }
 
-void FormatResult(DialogueState& state)
+void FormatResult(ResultTexts& texts, double& value, bool isCurrency, const std::string& previousTo,
+                  const std::string& sourceUnitText, OutputMode mode)
 {
-    ConsoleWriteLine(state.reuse.previousTo);
-    const double result = state.parse.quantityValue;
+    ConsoleWriteLine(previousTo);
+    const double result = value;
     const ReadNumberText magnitudeNumber = NumberTextWithValue(std::fabs(result));
     const std::string_view magnitudeText = TextOf(magnitudeNumber.text);
-    AssignRawAnswer(state.reuse.rawAnswerText, magnitudeText, result < 0, state.reuse.previousTo);
+    AssignRawAnswer(texts.rawAnswerText, magnitudeText, result < 0, previousTo);
 
-    const ResultLine line = WorkOutResultLine(result, magnitudeText, state.words.isCurrency != 0);
-    state.parse.quantityValue = line.negative ? -line.magnitude : line.magnitude;
+    const ResultLine line = WorkOutResultLine(result, magnitudeText, isCurrency);
+    value = line.negative ? -line.magnitude : line.magnitude;
     const NumberChars integerText = NumberText(line.parts.integerPartValue);
     const std::string_view integerDigits = WithoutOuterBlanks(TextOf(integerText));
     // The answer number begins absResultText, which then loses its blanks.
-    AssignAnswerNumber(state.reuse.absResultText, line, integerDigits);
-    PrintResultLine(line, integerDigits, state.reuse.absResultText, state.reuse.previousTo);
-    std::erase(state.reuse.absResultText, ' ');
-    state.reuse.absResultText += ' ';
-    state.reuse.absResultText += state.reuse.previousTo;
+    AssignAnswerNumber(texts.absResultText, line, integerDigits);
+    PrintResultLine(line, integerDigits, texts.absResultText, previousTo);
+    std::erase(texts.absResultText, ' ');
+    texts.absResultText += ' ';
+    texts.absResultText += previousTo;
 
-    PrintSingleLine(state.reuse.rawAnswerText, magnitudeNumber.readsAs, result < 0, state.reuse.previousTo);
-    PrintRawLine(state.reuse.rawAnswerText);
-    if (state.outputMode == OutputMode::Verbose) {
-        PrintVerboseLine(state.reuse.previousTo, state.reuse.sourceUnitText);
+    PrintSingleLine(texts.rawAnswerText, magnitudeNumber.readsAs, result < 0, previousTo);
+    PrintRawLine(texts.rawAnswerText);
+    if (mode == OutputMode::Verbose) {
+        PrintVerboseLine(previousTo, sourceUnitText);
     }
-    state.repeatMark = true;
-    state.reuse.lastConvertedWhat = state.reuse.previousWhat;
 }
 
 } // namespace kalvor

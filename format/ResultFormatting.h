@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/DialogueState.h"
 #include "format/NumberText.h"
+#include "format/ResultTexts.h"
 
 namespace kalvor {
 
-// Prints the RESULT block for the converted value in state.parse.quantityValue at
-// the cursor (column 1 of the row where the target was typed), sets the reuse
-// texts, repeatMark and lastConvertedWhat. The cycle ends after it.
-void FormatResult(DialogueState& state);
+// Prints the RESULT block for the converted value at the cursor (column 1 of
+// the row where the target was typed), worded by previousTo (and, in the
+// Verbose mode, by sourceUnitText); sets the result texts and rounds the
+// value as the result line shows it. The cycle ends after it.
+void FormatResult(ResultTexts& texts, double& value, bool isCurrency, const std::string& previousTo,
+                  const std::string& sourceUnitText, OutputMode mode);
 
 // The fraction text cut into the point with three decimals and groups of
 // three, joined by blanks, then a blank and the exponent text.

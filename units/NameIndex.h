@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "console/AsciiCase.h"
+#include "format/AsciiCase.h"
 
 namespace kalvor {
 

@@ -158,9 +158,9 @@ const WordFormRule* FirstWordFormRule(std::string_view name, const WordFlags& wo
 
 // The unit word of the table name as worded: the name itself, a written form
 // or, for the Feet forms, unitWord as built here.
-std::string_view ChooseWordForm(DialogueState& state, std::string_view name, double number)
+std::string_view ChooseWordForm(UnitReading& reading, std::string_view name, double number)
 {
-    const WordFormRule* rule = FirstWordFormRule(name, state.words, state.parse, number);
+    const WordFormRule* rule = FirstWordFormRule(name, reading.words, reading.parse, number);
     if (rule == nullptr) {
         return name;
     }
@@ -172,18 +172,18 @@ std::string_view ChooseWordForm(DialogueState& state, std::string_view name, dou
         word = rule->written;
         break;
     case WordWriting::FtAsFeet:
-        state.wording.unitWord.assign(name.substr(0, name.size() - 2)).append("Feet");
-        word = state.wording.unitWord;
+        reading.wording.unitWord.assign(name.substr(0, name.size() - 2)).append("Feet");
+        word = reading.wording.unitWord;
         break;
     }
     if (rule->fix != FormFix::Leave) {
-        state.toForm.wordFormFixed = rule->fix == FormFix::Fix ? 1 : 0;
+        reading.toForm.wordFormFixed = rule->fix == FormFix::Fix ? 1 : 0;
     }
     if (rule->clear == PluralClear::EndingAndMark) {
-        state.parse.pluralMark.clear();
+        reading.parse.pluralMark.clear();
     }
     if (rule->clear != PluralClear::Nothing) {
-        state.words.pluralEnding.clear();
+        reading.words.pluralEnding.clear();
     }
     return word;
 }
@@ -199,20 +199,20 @@ std::string_view SingularWordForm(std::string_view name)
 }
 
 // The specifier as worded: prefixes, unit word, the given ending and the power term.
-void AppendSpecifier(std::string& text, const DialogueState& state, std::string_view word, std::string_view ending)
+void AppendSpecifier(std::string& text, const UnitReading& reading, std::string_view word, std::string_view ending)
 {
-    text.append(state.wording.prefixText).append(word).append(ending).append(state.parse.powerText);
+    text.append(reading.wording.prefixText).append(word).append(ending).append(reading.parse.powerText);
 }
 
 // A new numerator specifier makes the one before it an earlier one, worded
 // in the singular: its prefixes and power term as its wording has them, its
 // word in the singular form.
-void StartNumeratorSpecifier(DialogueState& state, int row)
+void StartNumeratorSpecifier(UnitReading& reading, int row)
 {
-    WordingTexts& wording = state.wording;
+    WordingTexts& wording = reading.wording;
     if (wording.lastNumeratorRow >= 0) {
         const std::string_view last =
-            state.side > 0 ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
+            reading.side > 0 ? std::string_view(wording.whatWording).substr(wording.singularNumerators.size())
                            : std::string_view(wording.toNumeratorWording);
         const std::string_view name = Tables().units[static_cast<std::size_t>(wording.lastNumeratorRow)].name;
         wording.singularNumerators.append(last.substr(0, wording.lastPrefixSize))
@@ -222,7 +222,7 @@ void StartNumeratorSpecifier(DialogueState& state, int row)
     }
     wording.lastNumeratorRow = row;
     wording.lastPrefixSize = wording.prefixText.size();
-    wording.lastPowerSize = state.parse.powerText.size();
+    wording.lastPowerSize = reading.parse.powerText.size();
 }
 
 // The TO plural mark follows the value after a factor: a value above 1 in
@@ -372,36 +372,36 @@ void ExpandPrefixName(std::string& prefixText)
     }
 }
 
-void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
+void WordUnitSpecifier(UnitReading& reading, WordedTexts& worded, int row, double typedNumber)
 {
     const std::string_view name = Tables().units[static_cast<std::size_t>(row)].name;
     if (!(typedNumber > 1)) {
-        state.parse.pluralMark.clear();
-        state.words.pluralEnding.clear();
+        reading.parse.pluralMark.clear();
+        reading.words.pluralEnding.clear();
     }
-    const std::string_view word = ChooseWordForm(state, name, typedNumber);
+    const std::string_view word = ChooseWordForm(reading, name, typedNumber);
     const bool ownFinalLetter = EndsInSibilant(name);
     if (ownFinalLetter) {
         // Its final letter is its own: no plural s, and none to take away.
-        state.parse.pluralMark.clear();
-        state.words.pluralEnding.clear();
+        reading.parse.pluralMark.clear();
+        reading.words.pluralEnding.clear();
     }
-    if (!state.words.pluralEnding.empty()) {
-        state.parse.pluralMark = state.words.pluralEnding;
+    if (!reading.words.pluralEnding.empty()) {
+        reading.parse.pluralMark = reading.words.pluralEnding;
     }
 
     // Earlier numerator specifiers in the singular, then the last one as
     // worded by the number; the denominators carry no plural.
-    WordingTexts& wording = state.wording;
-    if (state.parse.perSign > 0) {
-        StartNumeratorSpecifier(state, row);
+    WordingTexts& wording = reading.wording;
+    if (reading.parse.perSign > 0) {
+        StartNumeratorSpecifier(reading, row);
     }
     const std::string_view earlier = wording.singularNumerators;
-    if (state.side > 0) {
-        std::string& source = state.reuse.sourceUnitText;
-        if (state.parse.perSign > 0) {
+    if (reading.side > 0) {
+        std::string& source = worded.sourceUnitText;
+        if (reading.parse.perSign > 0) {
             wording.whatWording.assign(earlier);
-            AppendSpecifier(wording.whatWording, state, word, state.parse.pluralMark);
+            AppendSpecifier(wording.whatWording, reading, word, reading.parse.pluralMark);
             source = wording.whatWording;
         } else {
             if (wording.perWorded) {
@@ -409,34 +409,34 @@ void WordUnitSpecifier(DialogueState& state, int row, double typedNumber)
             } else {
                 source.assign(wording.whatWording).append(" PER ");
             }
-            AppendSpecifier(source, state, word, "");
+            AppendSpecifier(source, reading, word, "");
         }
-        state.reuse.previousWhat.assign(state.parse.numberText).append(source);
-    } else if (state.parse.perSign > 0) {
+        worded.previousWhat.assign(reading.parse.numberText).append(source);
+    } else if (reading.parse.perSign > 0) {
         wording.toNumeratorWording.clear();
-        AppendSpecifier(wording.toNumeratorWording, state, word, state.words.pluralEnding);
-        state.reuse.previousTo.assign(earlier).append(wording.toNumeratorWording);
-        state.toForm.leadingLength = earlier.size();
+        AppendSpecifier(wording.toNumeratorWording, reading, word, reading.words.pluralEnding);
+        worded.previousTo.assign(earlier).append(wording.toNumeratorWording);
+        reading.toForm.leadingLength = earlier.size();
         // Each numerator replaces the TO word, and with it the word that an
         // own final letter guards.
-        state.toForm.toNameKeepsFinalLetter = ownFinalLetter;
+        reading.toForm.toNameKeepsFinalLetter = ownFinalLetter;
     } else {
         // Built afresh, as the value may have changed the TO word.
         if (wording.perWorded) {
             wording.toDenominators += ' ';
         }
-        AppendSpecifier(wording.toDenominators, state, word, "");
-        state.reuse.previousTo.assign(earlier)
+        AppendSpecifier(wording.toDenominators, reading, word, "");
+        worded.previousTo.assign(earlier)
             .append(wording.toNumeratorWording)
             .append(" PER ")
             .append(wording.toDenominators);
     }
-    wording.perWorded = wording.perWorded || state.parse.perSign < 0;
+    wording.perWorded = wording.perWorded || reading.parse.perSign < 0;
 
-    state.wording.prefixText.clear();
-    state.wording.unitWord.clear();
-    state.parse.powerText.clear();
-    state.words.pluralEnding.clear();
+    reading.wording.prefixText.clear();
+    reading.wording.unitWord.clear();
+    reading.parse.powerText.clear();
+    reading.words.pluralEnding.clear();
 }
 
 void AdjustToWording(std::string& previousTo, ToWordForm& form, ParseValues& parse)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogue/DialogueState.h"
+#include "units/UnitReading.h"
 
 namespace kalvor {
 
@@ -13,7 +13,7 @@ void ExpandPrefixName(std::string& prefixText);
 // Words the resolved unit specifier (row index) into previousWhat and
 // sourceUnitText on the WHAT side, or previousTo on the TO side; typedNumber
 // is the number at the start of numberText.
-void WordUnitSpecifier(DialogueState& state, int row, double typedNumber);
+void WordUnitSpecifier(UnitReading& reading, WordedTexts& worded, int row, double typedNumber);
 
 // Corrects the TO wording (previousTo) by the working value after a
 // specifier's factor.

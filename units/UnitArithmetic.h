@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/DialogueState.h"
+#include "units/UnitTypes.h"
 
 namespace kalvor {
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "console/Console.h"
 #include "units/UnitRuleIndex.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
@@ -32,9 +31,16 @@ std::optional<int> LookupPrefix(std::string_view word)
 
 std::optional<int> LookupLongerPrefix(std::string_view word, int row)
 {
+    if (word.empty()) {
+        return std::nullopt;
+    }
     const UnitTables& tables = Tables();
     const std::size_t shorter = static_cast<std::size_t>(tables.prefixes[static_cast<std::size_t>(row)].length);
-    for (int p = row + 1; p <= tables.highestPrefix; ++p) {
+    // Only the later rows whose name begins with the word's letter can match; in table order.
+    const std::uint32_t later = ~((std::uint32_t{2} << row) - 1);
+    for (std::uint32_t rows = tables.prefixesByFirstLetter[static_cast<unsigned char>(UpperLetter(word.front()))] & later;
+         rows != 0; rows &= rows - 1) {
+        const int p = std::countr_zero(rows);
         const PrefixRow& prefix = tables.prefixes[static_cast<std::size_t>(p)];
         const std::size_t length = prefix.length > 0 ? static_cast<std::size_t>(prefix.length) : 0;
         if (length > shorter && word.size() >= length && SameIgnoringCase(word.substr(0, length), prefix.name)) {
@@ -52,20 +58,6 @@ bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength
         }
     }
     return false;
-}
-
-std::string UndefinedUnitMessage(std::string_view word, std::string_view rest)
-{
-    std::string message = "Undefined prefix OR unit within last input ` ... ?";
-    message.append(word);
-    message.append(rest);
-    message.append("? ...'");
-    return message;
-}
-
-void ReportUndefinedUnit(std::string_view word, std::string_view rest)
-{
-    ConsoleWriteLine(UndefinedUnitMessage(word, rest));
 }
 
 } // namespace kalvor

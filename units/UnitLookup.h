@@ -31,11 +31,4 @@ std::optional<int> LookupLongerPrefix(std::string_view word, int row);
 // unit without a further prefix (the u of US in uSEC, the d of DY in dYARD).
 bool PrefixTakesRewrittenLetters(std::string_view word, std::size_t prefixLength);
 
-// The undefined prefix or unit message for the working word and the rest of
-// the specification not yet read.
-std::string UndefinedUnitMessage(std::string_view word, std::string_view rest);
-
-// Prints that message.
-void ReportUndefinedUnit(std::string_view word, std::string_view rest);
-
 } // namespace kalvor

@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/Colors.h"
-#include "console/Console.h"
-#include "console/Cp437.h"
 #include "units/UnitNameTables.h"
 #include "units/UnitRuleIndex.h"
 #include "units/UnitWordText.h"
@@ -19,26 +16,6 @@ namespace {
 bool RuleMatches(std::string_view word, WordSide side, std::string_view ruleWord)
 {
     return side == WordSide::Start ? BeginsIgnoringCase(word, ruleWord) : EndsIgnoringCase(word, ruleWord);
-}
-
-// Asks which unit the word means; the question line stays on its row.
-void AskWhichUnit(const AmbiguousWord& ambiguous, std::string& unitToken)
-{
-    ConsoleColor(kBrightWhite, kBlue);
-    ConsoleLocate(std::nullopt, std::nullopt, true, kBlockCursor);
-    std::string line = Cp437FromUtf8(ambiguous.question);
-    line.resize(static_cast<std::size_t>(ambiguous.lineLength), ' ');
-    ConsoleWrite(line);
-    ConsoleLocate(std::nullopt, ambiguous.answerColumn);
-    const std::string key = ConsoleWaitKey();
-    ConsoleColor(kYellow, kBlue);
-    unitToken = ambiguous.defaultUnit;
-    for (std::size_t i = 0; i < ambiguous.keys.size(); ++i) {
-        if (key.size() == 1 && ambiguous.keys[i] != '\0' && UpperLetter(key[0]) == ambiguous.keys[i]) {
-            unitToken = ambiguous.keyUnits[i];
-        }
-    }
-    ConsoleLocate(std::nullopt, 1);
 }
 
 // The leftmost qualifier is overwritten in place by a text of its length.
@@ -108,9 +85,9 @@ void WriteOutWordForms(std::string& word, std::string& pluralEnding, std::int16_
     }
 }
 
-void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& wordFormFixed, std::int16_t& isCurrency)
+void ApplyAlias(const UnitAlias* alias, std::string& word, std::string& pluralEnding, std::int16_t& wordFormFixed,
+                std::int16_t& isCurrency)
 {
-    const UnitAlias* alias = AliasFor(word);
     if (alias == nullptr) {
         return;
     }
@@ -132,15 +109,28 @@ void ApplyAlias(std::string& word, std::string& pluralEnding, std::int16_t& word
 
 } // namespace
 
-void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding, std::int16_t& wordFormFixed,
-                       std::int16_t& isCurrency, NormalizationTrace* trace)
+std::string_view AnsweredUnit(const AmbiguousWord& ambiguous, std::string_view key)
 {
-    if (const AmbiguousWord* ambiguous = AmbiguousWordFor(unitToken)) {
-        if (trace != nullptr) {
-            trace->asked = ambiguous;
+    for (std::size_t i = 0; i < ambiguous.keys.size(); ++i) {
+        if (key.size() == 1 && ambiguous.keys[i] != '\0' && UpperLetter(key[0]) == ambiguous.keys[i]) {
+            return ambiguous.keyUnits[i];
         }
-        AskWhichUnit(*ambiguous, unitToken);
-        return;
+    }
+    return ambiguous.defaultUnit;
+}
+
+Normalization NormalizeUnitName(std::string& unitToken, std::string& pluralEnding, std::int16_t& wordFormFixed,
+                                std::int16_t& isCurrency, std::string_view answer)
+{
+    Normalization done;
+    if (const AmbiguousWord* ambiguous = AmbiguousWordFor(unitToken)) {
+        if (answer.empty()) {
+            done.question = ambiguous;
+        } else {
+            done.answered = ambiguous;
+            unitToken = answer;
+        }
+        return done;
     }
     RewriteQualifier(unitToken);
     std::erase(unitToken, '_');
@@ -148,10 +138,9 @@ void NormalizeUnitName(std::string& unitToken, std::string& pluralEnding, std::i
         MoveAffixes(unitToken);
         WriteOutWordForms(unitToken, pluralEnding, wordFormFixed);
     }
-    if (trace != nullptr) {
-        trace->alias = AliasFor(unitToken);
-    }
-    ApplyAlias(unitToken, pluralEnding, wordFormFixed, isCurrency);
+    done.alias = AliasFor(unitToken);
+    ApplyAlias(done.alias, unitToken, pluralEnding, wordFormFixed, isCurrency);
+    return done;
 }
 
 bool NormalizationKeeps(std::string_view name)

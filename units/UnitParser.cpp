@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/Console.h"
-#include "format/CycleEnd.h"
+#include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 #include "units/LeadingNames.h"
 #include "units/ResultWording.h"
@@ -52,35 +51,31 @@ bool IsOneNumber(std::string_view text)
 }
 
 // Splits off the power term ("^2") and reads the power; 0, empty or not one
-// number is refused.
-void ReadPowerTerm(DialogueState& state, std::string& word, WordTrace* wordTrace)
+// number is refused, and the word is left with its term.
+bool ReadPowerTerm(UnitReading& state, std::string& word)
 {
     const std::size_t caret = word.find('^');
     if (caret == std::string::npos) {
-        return;
+        return true;
     }
     state.parse.powerText.assign(word, caret);
     const std::string_view powerNumber = std::string_view(word).substr(caret + 1);
     state.parse.power = IsOneNumber(powerNumber) ? NumericPrefixValue(powerNumber) : 0;
     if (state.parse.power == 0) {
-        const std::string message = "Power error in term `" + word + "'";
-        // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
-        ConsoleWrite(message);
-        ConsoleBlankRestOfRow();
-        ConsoleLineBreak();
-        if (wordTrace != nullptr) {
-            wordTrace->message = message;
-        }
-        EndCycleWithMark(state.repeatMark);
+        return false;
     }
     word.erase(caret);
+    return true;
 }
 
 // The plural follows the typed number, not the typed word.
-void MarkPlural(DialogueState& state, double typedNumber)
+void MarkPlural(UnitReading& state, double typedNumber)
 {
     if (typedNumber > 1) {
-        state.parse.pluralMark = "s";
+        // Every round of a word sets it: most find it set already.
+        if (state.parse.pluralMark != "s") {
+            state.parse.pluralMark = "s";
+        }
     } else {
         state.parse.pluralMark.clear();
         state.words.pluralEnding.clear();
@@ -88,7 +83,7 @@ void MarkPlural(DialogueState& state, double typedNumber)
 }
 
 // Takes a plural ending off the word, unless the S belongs to the name.
-void RemovePluralEnding(DialogueState& state, std::string& word)
+void RemovePluralEnding(UnitReading& state, std::string& word)
 {
     if (!word.empty() && word.back() == '.') {
         word.pop_back();
@@ -110,7 +105,7 @@ void RemovePluralEnding(DialogueState& state, std::string& word)
 }
 
 // Whole-word spellings first, then the plural endings.
-void ApplyWordForms(DialogueState& state, std::string& word)
+void ApplyWordForms(UnitReading& state, std::string& word)
 {
     if (const LeadingName* leading = LeadingNameOf(word)) {
         word = leading->written;
@@ -127,40 +122,40 @@ void ApplyWordForms(DialogueState& state, std::string& word)
     state.parse.pluralMark.clear();
 }
 
-// The row the word names once the normalization has rewritten it, or none.
-// A table name that normalizes to itself is looked up as typed. Before the
+// The row the word names once the normalization has rewritten it, or none
+// (also when the word asks which unit it means and answer gives none). A
+// table name that normalizes to itself is looked up as typed. Before the
 // normalization runs, letters takes the word as it was.
-std::optional<int> FindUnitRow(DialogueState& state, std::string& word, std::string& letters, LookupPass* pass)
+std::optional<int> FindUnitRow(UnitReading& state, std::string& word, std::string& letters, std::string_view answer,
+                               Normalization& done, bool& normalized)
 {
     const std::optional<int> row = LookupUnit(word);
     if (row && Tables().units[static_cast<std::size_t>(*row)].keptByNormalization) {
         return row;
     }
     letters = word;
-    NormalizeUnitName(word, state.words.pluralEnding, state.toForm.wordFormFixed, state.words.isCurrency,
-                      pass != nullptr ? &pass->normalization : nullptr);
-    if (pass != nullptr) {
-        pass->normalized = true;
-    }
-    return LookupUnit(word);
+    done = NormalizeUnitName(word, state.words.pluralEnding, state.toForm.wordFormFixed, state.words.isCurrency,
+                             answer);
+    normalized = true;
+    return done.question != nullptr ? std::nullopt : LookupUnit(word);
 }
 
 // Whether the letters name a unit without a prefix: a table name, an alias or
 // a spelling the normalization writes out, plural or not, or a word that would
-// ask which unit it means. Asks nothing and prints nothing.
+// ask which unit it means; as the first round of a word read alone finds.
 bool NamesUnitByItself(std::string_view letters)
 {
     if (letters.empty()) {
         return false;
     }
-    DialogueState scratch;
-    std::string word(letters);
-    ApplyWordForms(scratch, word);
-    if (AmbiguousWordFor(word) != nullptr) {
-        return true;
+    const QuietReading quiet = ReadQuietly(letters, "1 ", 1, Questions::Stop);
+    const ParseTrace& trace = quiet.reading.trace;
+    if (trace.words.empty() || trace.words.front().passCount == 0) {
+        return false;
     }
-    std::string unused;
-    return FindUnitRow(scratch, word, unused, nullptr).has_value();
+    const WordTrace& word = trace.words.front();
+    const bool asked = quiet.outcome.end == ReadingEnd::Question && word.passCount == 1;
+    return asked || (word.unitRow >= 0 && word.passCount == 1);
 }
 
 // The qualifier that a prefix prefixLength letters long would take letters
@@ -307,7 +302,7 @@ std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
 // the round began, its plural and own endings still on, so that the rest is
 // read like a word of its own. word is the word as normalized, shown if the
 // rest fails. Returns the prefix row, or none when no prefix may be split off.
-std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word, std::string& typed,
+std::optional<int> SplitOffPrefix(UnitReading& state, const std::string& word, std::string& typed,
                                   std::string& letters, PrefixSplitting& splitting)
 {
     std::erase(letters, '_');
@@ -363,7 +358,7 @@ std::optional<int> SplitOffPrefix(DialogueState& state, const std::string& word,
 // the row is no such square or cube, where no such wording exists, or where
 // prefixes taken once besides (off a word that was no square or cube word)
 // multiply by other than 1: the wording would raise them too.
-bool RaiseOnLength(DialogueState& state, int row, const PrefixSplitting& splitting, int& wordedRow)
+bool RaiseOnLength(UnitReading& state, int row, const PrefixSplitting& splitting, int& wordedRow)
 {
     const double power = state.parse.power * splitting.lengthPower;
     if (!IsPoweredLength(row, splitting.lengthPower) || state.parse.prefixProduct != 1 || !std::isfinite(power)) {
@@ -383,12 +378,24 @@ bool RaiseOnLength(DialogueState& state, int row, const PrefixSplitting& splitti
 }
 
 // Resolves one word into prefixes and a unit row and applies it; typedNumber
-// is the number at the start of numberText. Each round reads the word's own
-// ending, looks the normalized word up and, when it names no unit, splits a
-// prefix off the front and goes round with the rest.
-void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
+// is the number at the start of numberText, rest the line after the word.
+// Each round reads the word's own ending, looks the normalized word up and,
+// when it names no unit, splits a prefix off the front and goes round with
+// the rest. A word that asks which unit it means takes answer, or stops the
+// reading with its question.
+ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view rest, double typedNumber,
+                       std::string_view answer, WordTrace& wordTrace, ReadingOutcome& outcome)
 {
+    // Where the round's word stands in the line, as long as it stands there as typed.
+    std::size_t roundAt = wordTrace.word.at & ~ParseTrace::kInLine;
+    ParseTrace& trace = state.trace;
     std::string& word = state.words.unitToken;
+    // What a question in this word goes on from.
+    ResumePoint start{0, {}, state.words.isCurrency, state.toForm.wordFormFixed, state.wording.prefixText.size(),
+                      trace.texts.size()};
+    if (!state.words.pluralEnding.empty()) {
+        start.pluralEnding = state.words.pluralEnding;
+    }
     std::string typed;
     std::string letters;
     PrefixSplitting splitting;
@@ -396,102 +403,160 @@ void ResolveWord(DialogueState& state, double typedNumber, WordTrace* wordTrace)
         typed = word;
         MarkPlural(state, typedNumber);
         ApplyWordForms(state, word);
-        LookupPass* pass = nullptr;
-        if (wordTrace != nullptr) {
-            pass = &wordTrace->passes.emplace_back();
-            pass->formed = word;
-            pass->pluralEnding = state.words.pluralEnding;
-            pass->pluralMark = state.parse.pluralMark;
+        LookupPass& pass = trace.passes.emplace_back();
+        ++wordTrace.passCount;
+        pass.pluralEnding = trace.KeepEnding(state.words.pluralEnding);
+        pass.pluralMark = trace.KeepEnding(state.parse.pluralMark);
+        Normalization done;
+        const std::optional<int> row = FindUnitRow(state, word, letters, answer, done, pass.normalized);
+        if (done.question != nullptr) {
+            start.wordStart = wordTrace.word.at & ~ParseTrace::kInLine;
+            outcome.resume = std::move(start);
+            outcome.question = done.question;
+            return ReadingEnd::Question;
         }
-        const std::optional<int> row = FindUnitRow(state, word, letters, pass);
-        if (pass != nullptr) {
-            pass->name = word;
+        if (done.answered != nullptr) {
+            answer = {};
         }
+        pass.normalization = {done.answered, done.alias};
+        pass.name = trace.Keep(word, roundAt);
+        // Normalized, the word was letters before.
+        pass.formed = pass.normalized && letters != word ? trace.Keep(letters, roundAt) : pass.name;
         // Prefixes taken off a square or cube word's length go with a row that
         // is that square or cube; read with another, they would be a guess.
         int wordedRow = row.value_or(-1);
         const bool poweredAsTyped =
             splitting.lengthPower == 0 || (row && RaiseOnLength(state, *row, splitting, wordedRow));
         if (row && poweredAsTyped) {
-            if (wordTrace != nullptr) {
-                wordTrace->unitRow = *row;
-                wordTrace->prefixProduct = state.parse.prefixProduct;
-            }
-            WordUnitSpecifier(state, wordedRow, typedNumber);
+            wordTrace.unitRow = *row;
+            wordTrace.prefixProduct = state.parse.prefixProduct;
+            WordUnitSpecifier(state, worded, wordedRow, typedNumber);
             // The TO wording follows the value after each factor, before the exponents.
             const double stepExponent = state.parse.power * state.parse.perSign * state.side;
             state.parse.quantityValue =
                 DividedByUnitFactor(state.parse.quantityValue, *row, state.parse.prefixProduct, stepExponent);
-            AdjustToWording(state.reuse.previousTo, state.toForm, state.parse);
+            AdjustToWording(worded.previousTo, state.toForm, state.parse);
             AddUnitExponents(state.accumulatedVector, *row, stepExponent);
             state.parse.powerText.clear();
-            return;
+            return ReadingEnd::Applied;
         }
+        const std::size_t typedSize = typed.size();
         const std::optional<int> prefix = row ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
         if (!prefix) {
-            if (pass != nullptr) {
-                pass->meantQualifier = splitting.meantQualifier;
-            }
-            const std::string& shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
-            if (wordTrace != nullptr) {
-                wordTrace->message = UndefinedUnitMessage(shown, state.reuse.inputLine);
-            }
-            ReportUndefinedUnit(shown, state.reuse.inputLine);
-            EndCycleWithMark(state.repeatMark);
+            pass.meantQualifier = trace.Keep(splitting.meantQualifier);
+            outcome.shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
+            outcome.rest = rest;
+            return ReadingEnd::Undefined;
         }
-        if (pass != nullptr) {
-            pass->prefixRow = *prefix;
-        }
+        pass.prefixRow = *prefix;
+        roundAt += typedSize - typed.size();
         word.swap(typed);
+    }
+}
+
+// Reads the words of the trace's line from `at` on; answer answers the
+// question of the first of them. line is left as ReadUnitSpecification says.
+ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& line, std::size_t at,
+                         std::string_view answer)
+{
+    // numberText stays the same for the whole specification.
+    const double typedNumber = NumericPrefixValue(state.parse.numberText);
+    std::string& word = state.words.unitToken;
+    ParseTrace& trace = state.trace;
+    const std::string& text = trace.line;
+    ReadingOutcome outcome;
+    while (true) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) {
+            line.clear();
+            return outcome;
+        }
+        const std::size_t blank = text.find(' ', start);
+        at = blank == std::string::npos ? text.size() : blank;
+        word.assign(text, start, at - start);
+        state.parse.prefixProduct = 1;
+        state.parse.power = 1;
+        WordTrace& wordTrace = trace.words.emplace_back();
+        wordTrace.word = {static_cast<std::uint32_t>(start) | ParseTrace::kInLine, static_cast<std::uint32_t>(at - start)};
+        wordTrace.firstPass = static_cast<std::uint32_t>(trace.passes.size());
+        if (SameIgnoringCase(word, "PER")) {
+            state.parse.perSign = -1;
+            wordTrace.per = true;
+            continue;
+        }
+        if (!ReadPowerTerm(state, word)) {
+            outcome.end = ReadingEnd::PowerError;
+            outcome.shown = word;
+            line.assign(text, at);
+            return outcome;
+        }
+        wordTrace.power = state.parse.power;
+        wordTrace.perSign = state.parse.perSign;
+        outcome.end =
+            ResolveWord(state, worded, std::string_view(text).substr(at), typedNumber, answer, wordTrace, outcome);
+        answer = {};
+        if (outcome.end == ReadingEnd::Question) {
+            line = text;
+            return outcome;
+        }
+        if (outcome.end != ReadingEnd::Applied) {
+            line.assign(text, at);
+            return outcome;
+        }
     }
 }
 
 } // namespace
 
-void ParseUnitSpecification(DialogueState& state, ParseTrace* trace)
+ReadingOutcome ReadUnitSpecification(UnitReading& reading, WordedTexts& worded, std::string& line)
 {
-    // numberText stays the same for the whole specification.
-    const double typedNumber = NumericPrefixValue(state.parse.numberText);
-    std::string& word = state.words.unitToken;
-    state.parse.perSign = 1;
-    WordingTexts& wording = state.wording;
+    reading.parse.perSign = 1;
+    WordingTexts& wording = reading.wording;
     wording.singularNumerators.clear();
     wording.lastNumeratorRow = -1;
     wording.perWorded = false;
     wording.toDenominators.clear();
-    if (state.side < 0) {
-        state.toForm.leadingLength = 0;
+    if (reading.side < 0) {
+        reading.toForm.leadingLength = 0;
     }
-    while (true) {
-        const std::size_t start = state.reuse.inputLine.find_first_not_of(' ');
-        if (start == std::string::npos) {
-            state.reuse.inputLine.clear();
-            return;
+    reading.trace.Start(line);
+    return ReadWords(reading, worded, line, 0, {});
+}
+
+ReadingOutcome ResumeReading(UnitReading& reading, WordedTexts& worded, std::string& line,
+                             const ReadingOutcome& stopped, std::string_view answer)
+{
+    // The word that asked is read again from its start, as it first was.
+    const ResumePoint& resume = stopped.resume;
+    ParseTrace& trace = reading.trace;
+    trace.passes.resize(trace.words.back().firstPass);
+    trace.words.pop_back();
+    trace.texts.resize(resume.traceTextSize);
+    reading.words.pluralEnding = resume.pluralEnding;
+    reading.words.isCurrency = resume.isCurrency;
+    reading.toForm.wordFormFixed = resume.wordFormFixed;
+    reading.wording.prefixText.resize(resume.prefixTextSize);
+    return ReadWords(reading, worded, line, resume.wordStart, answer);
+}
+
+QuietReading ReadQuietly(std::string_view specification, std::string_view numberText, double side,
+                         Questions questions)
+{
+    QuietReading quiet;
+    quiet.reading.parse.numberText = numberText;
+    quiet.reading.parse.quantityValue = NumericPrefixValue(numberText);
+    quiet.reading.side = side;
+    std::string line(specification);
+    try {
+        quiet.outcome = ReadUnitSpecification(quiet.reading, quiet.worded, line);
+        while (quiet.outcome.end == ReadingEnd::Question && questions == Questions::TakeDefault) {
+            quiet.outcome = ResumeReading(quiet.reading, quiet.worded, line, quiet.outcome,
+                                          quiet.outcome.question->defaultUnit);
         }
-        const std::size_t blank = state.reuse.inputLine.find(' ', start);
-        word.assign(state.reuse.inputLine, start, blank == std::string::npos ? std::string::npos : blank - start);
-        state.reuse.inputLine.erase(0, blank == std::string::npos ? state.reuse.inputLine.size() : blank);
-        state.parse.prefixProduct = 1;
-        state.parse.power = 1;
-        WordTrace* wordTrace = nullptr;
-        if (trace != nullptr) {
-            wordTrace = &trace->words.emplace_back();
-            wordTrace->word = word;
-        }
-        if (SameIgnoringCase(word, "PER")) {
-            state.parse.perSign = -1;
-            if (wordTrace != nullptr) {
-                wordTrace->per = true;
-            }
-            continue;
-        }
-        ReadPowerTerm(state, word, wordTrace);
-        if (wordTrace != nullptr) {
-            wordTrace->power = state.parse.power;
-            wordTrace->perSign = state.parse.perSign;
-        }
-        ResolveWord(state, typedNumber, wordTrace);
+    } catch (const ArithmeticFault&) {
+        quiet.arithmeticFault = true;
     }
+    return quiet;
 }
 
 } // namespace kalvor

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/Cp437.h"
 #include "data/UnitSymbolTable.h"
 #include "units/ListedSpellings.h"
 #include "units/UnitTables.h"
@@ -13,6 +12,8 @@ namespace kalvor {
 namespace {
 
 // The spellings of one pseudo units page entry: the words before its note.
+// They are plain ASCII, the same bytes in UTF-8 and code page 437; only the
+// end marker is not.
 void AddListedSpellings(std::string_view entry, std::vector<UnitSpelling>& spellings)
 {
     constexpr std::string_view kEndMarker = "■";
@@ -21,7 +22,7 @@ void AddListedSpellings(std::string_view entry, std::vector<UnitSpelling>& spell
         const std::size_t blank = entry.find(' ');
         const std::string_view word = entry.substr(0, blank);
         if (!word.empty() && word != kEndMarker) {
-            spellings.push_back({SpellingKind::Listed, -1, Cp437FromUtf8(word)});
+            spellings.push_back({SpellingKind::Listed, -1, std::string(word)});
         }
         entry = blank == std::string_view::npos ? std::string_view() : entry.substr(blank + 1);
     }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/AsciiCase.h"
+#include "format/AsciiCase.h"
 #include "units/UnitNormalization.h"
 #include "units/UnitWordText.h"
 

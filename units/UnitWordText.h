@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/AsciiCase.h"
+#include "format/AsciiCase.h"
 
 namespace kalvor {
 

@@ -23,8 +23,7 @@ TEST_F(SuggestionCandidatesTest, EveryCandidateResolvesThroughTheParser)
         const std::string& candidate = candidates[i];
         SCOPED_TRACE(candidate);
         state = DialogueState{};
-        backend.Type("\n"); // the answer to a question, for the words that ask one
-        EXPECT_NO_THROW(ParseWhat("1 ", candidate));
+        EXPECT_EQ(ParseWhat("1 ", candidate), ReadingEnd::Applied); // a question takes its default
         EXPECT_EQ(state.reuse.inputLine, "");
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_FALSE(SameIgnoringCase(candidates[j], candidate)) << "also " << candidates[j];

@@ -121,16 +121,6 @@ TEST_F(ConversionCore, EachDimensionThatDoesNotCancelIsReportedInIndexOrder)
     EXPECT_EQ(ScreenRowText(13), "");
 }
 
-TEST_F(ConversionCore, AMismatchAfterTheChainQuestionLeavesNoPartOfIt)
-{
-    // CHAIN on the TO side is asked on the row below the typed line.
-    backend.Type("G");
-    ConsoleLocate(8, 1);
-    EXPECT_FALSE(Convert("1 ", "METRE", "CHAIN GRAM"));
-    EXPECT_EQ(ScreenRowText(8), "MASS Dimension incompatibility");
-    EXPECT_EQ(ConsoleRow(), 9);
-}
-
 TEST_F(ConversionCore, FractionalPowersAreSummedAsTheyAre)
 {
     state = {};

@@ -11,7 +11,6 @@
 #include "console/Console.h"
 #include "convert/NumberExpression.h"
 #include "convert/QuantityInput.h"
-#include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 #include "support/ConsoleFixture.h"
@@ -33,12 +32,15 @@ protected:
     QuantityOutcome Read(const std::string& numberPart)
     {
         ConsoleClear();
-        state = DialogueState{};
-        state.reuse.inputLine = numberPart + " METRE";
-        return ReadQuantityNumber(state);
+        line = numberPart + " METRE";
+        value = 0;
+        repeatMark = false;
+        return ReadQuantityNumber(line, value, repeatMark);
     }
 
-    DialogueState state;
+    std::string line;
+    double value = 0;
+    bool repeatMark = false;
 };
 
 const char* const kHintFirstLine = "A numeric input, NOT 0, is required; integer &/or decimal number";
@@ -100,7 +102,7 @@ TEST_F(NumberStage, ExpressionsThatMeanTheSameEitherWayKeepWorking)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Read(c.numberPart), QuantityOutcome::Accepted) << c.numberPart << ": " << ScreenRowText(1);
-        EXPECT_DOUBLE_EQ(state.parse.quantityValue, c.value) << c.numberPart;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.numberPart;
     }
 }
 
@@ -279,7 +281,6 @@ TEST_F(NumberStage, RandomExpressionsAreRefusedOrMeanTheSameUnderBothReadings)
             continue;
         }
         ++accepted;
-        const double value = state.parse.quantityValue;
         EXPECT_TRUE(!expression.faulted && Near(value, expression.leftToRight) && Near(value, expression.precedence))
             << expression.text << " = " << value << ", left to right " << expression.leftToRight << ", precedence "
             << expression.precedence;

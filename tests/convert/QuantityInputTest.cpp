@@ -5,7 +5,6 @@
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "convert/QuantityInput.h"
-#include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "support/ConsoleFixture.h"
 #include "units/UnitTables.h"
@@ -69,37 +68,36 @@ const std::string kZeroHint[] = {
 
 class QuantityInput : public ConsoleFixture {
 protected:
-    QuantityOutcome Read(const std::string& line)
+    QuantityOutcome Read(const std::string& typed)
     {
-        state.reuse.inputLine = line;
-        return ReadQuantityNumber(state);
+        line = typed;
+        return ReadQuantityNumber(line, value, repeatMark);
     }
 
-    DialogueState state;
+    std::string line;
+    double value = 0;
+    bool repeatMark = false;
 };
 
-TEST_F(QuantityInput, LeadingMinusIsRefusedAndTheLastConversionOffered)
+TEST_F(QuantityInput, LeadingMinusIsRefusedWithoutTheMark)
 {
-    state.reuse.previousWhat = "-5 FEET";
-    state.reuse.lastConvertedWhat = "62 Miles PER Hour";
     EXPECT_EQ(Read("-5 FEET"), QuantityOutcome::RefusedMinus);
     EXPECT_EQ(ScreenRowText(1), "Negative sign not supported except concerning temperatures!");
     EXPECT_EQ(ScreenRowText(2), "");
-    EXPECT_EQ(state.reuse.previousWhat, "62 Miles PER Hour");
-    EXPECT_FALSE(state.repeatMark);
+    EXPECT_FALSE(repeatMark);
 }
 
 TEST_F(QuantityInput, ZeroOrMissingNumberIsRefusedWithThreeLines)
 {
-    for (const char* line : {"0 FEET", "0.0 FEET", "*5 FEET", "(0) FEET", "? FEET", "2-2 FEET", "5*0 FEET"}) {
+    for (const char* typed : {"0 FEET", "0.0 FEET", "*5 FEET", "(0) FEET", "? FEET", "2-2 FEET", "5*0 FEET"}) {
         ConsoleClear();
-        state.repeatMark = false;
-        EXPECT_EQ(Read(line), QuantityOutcome::RefusedZero) << line;
+        repeatMark = false;
+        EXPECT_EQ(Read(typed), QuantityOutcome::RefusedZero) << typed;
         for (int row = 0; row < 3; ++row) {
-            EXPECT_EQ(ScreenRowText(row + 1), kZeroHint[row]) << line;
+            EXPECT_EQ(ScreenRowText(row + 1), kZeroHint[row]) << typed;
         }
         EXPECT_EQ(ConsoleRow(), 4);
-        EXPECT_TRUE(state.repeatMark);
+        EXPECT_TRUE(repeatMark);
     }
 }
 
@@ -111,37 +109,31 @@ TEST_F(QuantityInput, UnpairedBracketsShowBothMessages)
     EXPECT_EQ(ScreenRowText(4), kZeroHint[2]);
 }
 
-TEST_F(QuantityInput, AcceptedNumberHandsTheUnitPartToTheParser)
+TEST_F(QuantityInput, AcceptedNumberLeavesTheUnitPart)
 {
-    LoadUnitTables(1.344);
     // clang-format off
     const struct {
         const char* line;
-        double feet;
+        double value;
+        const char* unitPart;
     } cases[] = {
-        {"( 1 + 2 ) FEET", 3},
-        {"(0-5) FEET", -5},
-        {"+5 FEET", 5},
-        {"1000 FEET", 1000},
+        {"( 1 + 2 ) FEET", 3, "FEET"},
+        {"(0-5) FEET", -5, "FEET"},
+        {"+5 FEET PER HOUR", 5, "FEET PER HOUR"},
+        {"1000  FEET", 1000, " FEET"}, // only the first blank goes with the number
     };
     // clang-format on
     for (const auto& c : cases) {
-        state.accumulatedVector = {};
-        state.side = 0;
         EXPECT_EQ(Read(c.line), QuantityOutcome::Accepted) << c.line;
-        EXPECT_DOUBLE_EQ(state.parse.quantityValue, c.feet * 0.3048) << c.line;
-        EXPECT_EQ(state.side, 1);
-        EXPECT_EQ(state.accumulatedVector[0], 1) << c.line;
-        EXPECT_EQ(state.reuse.inputLine, "") << c.line;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.line;
+        EXPECT_EQ(line, c.unitPart) << c.line;
     }
     EXPECT_EQ(ScreenRowText(1), "");
 }
 
 TEST_F(QuantityInput, ArithmeticFaultsReachTheCaller)
 {
-    LoadUnitTables(1.344);
     EXPECT_THROW(Read("5/0 FEET"), ArithmeticFault);
-    EXPECT_THROW(Read("1D300 PARSECS"), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(1), "");
 }
 

@@ -6,7 +6,6 @@
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "convert/Temperature.h"
-#include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "support/ConsoleFixture.h"
 
@@ -46,11 +45,7 @@ protected:
     std::vector<std::string> Show(const std::string& line, TemperatureScale scale)
     {
         const int first = ConsoleRow();
-        state.reuse.inputLine = line;
-        state.parse.quantityValue = 9;
-        shown = ShowTemperature(state, scale);
-        EXPECT_EQ(state.reuse.inputLine, "");
-        EXPECT_EQ(state.parse.quantityValue, 0);
+        shown = ShowTemperature(line, scale, repeatMark);
         std::vector<std::string> rows;
         for (int row = first; row < first + 5; ++row) {
             rows.push_back(ScreenRowText(row));
@@ -58,7 +53,7 @@ protected:
         return rows;
     }
 
-    DialogueState state;
+    bool repeatMark = false;
     bool shown = false;
 };
 
@@ -235,8 +230,7 @@ TEST_F(Temperature, RoundingCarriesIntoTheIntegerPart)
 
 TEST_F(Temperature, OverflowIsAnArithmeticFault)
 {
-    state.reuse.inputLine = "1.7D308 K";
-    EXPECT_THROW(ShowTemperature(state, TemperatureScale::Kelvin), ArithmeticFault);
+    EXPECT_THROW(ShowTemperature("1.7D308 K", TemperatureScale::Kelvin, repeatMark), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(1), "");
 }
 

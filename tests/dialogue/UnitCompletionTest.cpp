@@ -106,7 +106,7 @@ TEST_F(UnitCompletion, EveryCandidateConverts)
         state.parse.quantityValue = 1;
         std::string line = candidate;
         std::erase(line, '_');
-        EXPECT_NO_THROW(ParseTo(line)) << candidate;
+        EXPECT_EQ(ParseTo(line), ReadingEnd::Applied) << candidate;
         EXPECT_EQ(ScreenRowText(1), "") << candidate; // no message of any kind
     }
 }

@@ -6,7 +6,6 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "console/TestBackend.h"
-#include "dialogue/DialogueState.h"
 #include "format/ArithmeticFault.h"
 #include "format/ResultFormatting.h"
 #include "support/ConsoleFixture.h"
@@ -88,17 +87,16 @@ protected:
     void SetUp() override
     {
         ConsoleFixture::SetUp();
-        state.reuse.previousTo = "watts";
-        state.reuse.sourceUnitText = "BTU PER Hour";
-        state.reuse.previousWhat = "8000 BTU PER Hour";
+        previousTo = "watts";
+        sourceUnitText = "BTU PER Hour";
         ConsoleLocate(3, 1);
     }
 
     // Prints the block for a result and returns rows 3 to 7.
     std::vector<std::string> Show(double result)
     {
-        state.parse.quantityValue = result;
-        FormatResult(state);
+        value = result;
+        Format();
         std::vector<std::string> rows;
         for (int row = 3; row <= 7; ++row) {
             rows.push_back(ScreenRowText(row));
@@ -106,7 +104,14 @@ protected:
         return rows;
     }
 
-    DialogueState state;
+    void Format() { FormatResult(texts, value, isCurrency, previousTo, sourceUnitText, mode); }
+
+    ResultTexts texts;
+    double value = 0;
+    bool isCurrency = false;
+    std::string previousTo;
+    std::string sourceUnitText;
+    OutputMode mode = OutputMode::Brief;
 };
 
 struct BlockCase {
@@ -127,10 +132,8 @@ TEST_F(ResultBlock, WorkedExampleWithTheReuseTexts)
                                           "",
                                       }));
     EXPECT_EQ(Cp437ToUtf8(ScreenRowBytes(4)).substr(38), ";              " + std::string(27, ' '));
-    EXPECT_EQ(state.reuse.rawAnswerText, "2344.57777777778 watts");
-    EXPECT_EQ(state.reuse.absResultText, "2344.57777777778 watts");
-    EXPECT_EQ(state.reuse.lastConvertedWhat, "8000 BTU PER Hour");
-    EXPECT_TRUE(state.repeatMark);
+    EXPECT_EQ(texts.rawAnswerText, "2344.57777777778 watts");
+    EXPECT_EQ(texts.absResultText, "2344.57777777778 watts");
     EXPECT_EQ(ConsoleRow(), 7);
     EXPECT_EQ(ConsoleColumn(), 1);
 }
@@ -184,26 +187,26 @@ TEST_F(ResultBlock, RepairsLayoutsAndExactness)
         ConsoleLocate(3, 1);
         EXPECT_EQ(Show(c.result), (std::vector<std::string>{"watts", c.resultLine, Single(c.single), Raw(c.raw), ""}))
             << c.result;
-        EXPECT_EQ(state.reuse.absResultText, c.absResult + " watts") << c.result;
+        EXPECT_EQ(texts.absResultText, c.absResult + " watts") << c.result;
     }
 }
 
 TEST_F(ResultBlock, RepairedIntegersReplaceTheResult)
 {
     Show(2.9999996);
-    EXPECT_EQ(state.parse.quantityValue, 3);
+    EXPECT_EQ(value, 3);
     Show(7.0000001);
-    EXPECT_EQ(state.parse.quantityValue, 7);
+    EXPECT_EQ(value, 7);
     // repairs not made keep the result
     Show(2.9991);
-    EXPECT_EQ(state.parse.quantityValue, 2.9991);
+    EXPECT_EQ(value, 2.9991);
     Show(0.0000012);
-    EXPECT_EQ(state.parse.quantityValue, 0.0000012);
+    EXPECT_EQ(value, 0.0000012);
     Show(1234.4999);
-    EXPECT_EQ(state.parse.quantityValue, 1234.4999);
+    EXPECT_EQ(value, 1234.4999);
     // twelve zeros after the point: shown as the integer, the value kept
     Show(5.0000000000001);
-    EXPECT_EQ(state.parse.quantityValue, 5.0000000000001);
+    EXPECT_EQ(value, 5.0000000000001);
 }
 
 TEST_F(ResultBlock, NegativeResultsShowTheMinusInFrontOfThePositiveForm)
@@ -221,17 +224,17 @@ TEST_F(ResultBlock, NegativeResultsShowTheMinusInFrontOfThePositiveForm)
         ConsoleLocate(3, 1);
         EXPECT_EQ(Show(c.result), (std::vector<std::string>{"watts", c.resultLine, Single(c.single), Raw(c.raw), ""}))
             << c.result;
-        EXPECT_EQ(state.reuse.absResultText, c.absResult + " watts") << c.result;
+        EXPECT_EQ(texts.absResultText, c.absResult + " watts") << c.result;
     }
-    EXPECT_EQ(state.parse.quantityValue, -1.5e20);
+    EXPECT_EQ(value, -1.5e20);
     Show(-2.0000001);
-    EXPECT_EQ(state.parse.quantityValue, -2);
+    EXPECT_EQ(value, -2);
 }
 
 TEST_F(ResultBlock, MoneyIsRoundedToFourDecimalsInThePlainLayout)
 {
-    state.words.isCurrency = 1;
-    state.reuse.previousTo = "US_$";
+    isCurrency = true;
+    previousTo = "US_$";
     const BlockCase cases[] = {
         // Four decimals only as far as the result's seventh digit allows.
         {12.34567, " RESULT:  12.345 67  US_$," + kExact, "1.234 567 E+01  ", "12.34567", "12.34567"},
@@ -256,51 +259,51 @@ TEST_F(ResultBlock, MoneyIsRoundedToFourDecimalsInThePlainLayout)
             "",
         };
         EXPECT_EQ(Show(c.result), expected) << c.result;
-        EXPECT_EQ(state.reuse.absResultText, c.absResult + " US_$") << c.result;
+        EXPECT_EQ(texts.absResultText, c.absResult + " US_$") << c.result;
     }
 }
 
 TEST_F(ResultBlock, VerboseModeAddsAFifthLine)
 {
-    state.outputMode = OutputMode::Verbose;
+    mode = OutputMode::Verbose;
     EXPECT_EQ(Show(5)[4], "");
     EXPECT_EQ(ConsoleRow(), 8);
     EXPECT_EQ(ScreenRowBytes(7).substr(0, 2), "  ");
 
     ConsoleClear();
     ConsoleLocate(3, 1);
-    state.reuse.sourceUnitText = "watts";
+    sourceUnitText = "watts";
     EXPECT_EQ(Show(5)[4], "watts.");
     EXPECT_EQ(ConsoleRow(), 8);
 
     ConsoleClear();
     ConsoleLocate(3, 1);
-    state.outputMode = OutputMode::Brief;
+    mode = OutputMode::Brief;
     EXPECT_EQ(Show(5)[4], "");
     EXPECT_EQ(ConsoleRow(), 7);
 }
 
 TEST_F(ResultBlock, ATextThatDoesNotFitTheRowStartsOnTheNext)
 {
-    state.reuse.previousTo = "KiloMetres PER Hour PER Second PER Second PER Second PER Sec";
-    ASSERT_EQ(state.reuse.previousTo.size(), 60u);
+    previousTo = "KiloMetres PER Hour PER Second PER Second PER Second PER Sec";
+    ASSERT_EQ(previousTo.size(), 60u);
     const std::vector<std::string> rows = Show(5);
-    EXPECT_EQ(rows[1], " RESULT:  5. " + state.reuse.previousTo + ",");
+    EXPECT_EQ(rows[1], " RESULT:  5. " + previousTo + ",");
     EXPECT_EQ(rows[2], kExact);
     EXPECT_EQ(rows[3], "     or:  5.000 000 E+00");
-    EXPECT_EQ(rows[4], state.reuse.previousTo);
+    EXPECT_EQ(rows[4], previousTo);
     EXPECT_EQ(ScreenRowText(8), ",  (Single Precision);");
 }
 
 TEST_F(ResultBlock, BeyondSinglePrecisionFaultsAfterTheResultLine)
 {
-    state.parse.quantityValue = 1e300;
-    EXPECT_THROW(FormatResult(state), ArithmeticFault);
+    value = 1e300;
+    EXPECT_THROW(Format(), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(3), "watts");
     EXPECT_EQ(ScreenRowText(4), " RESULT:  1.D+300  watts;");
     EXPECT_EQ(ScreenRowText(5), "");
-    EXPECT_EQ(state.reuse.rawAnswerText, "1D+300 watts");
-    EXPECT_EQ(state.reuse.absResultText, "1.D+300 watts");
+    EXPECT_EQ(texts.rawAnswerText, "1D+300 watts");
+    EXPECT_EQ(texts.absResultText, "1.D+300 watts");
 
     ConsoleClear();
     ConsoleLocate(3, 1);
@@ -326,7 +329,7 @@ TEST_F(ResultBlock, SinglePrecisionReadsTheRawAnswerAsItStands)
     for (const Case& c : cases) {
         ConsoleClear();
         ConsoleLocate(3, 1);
-        state.reuse.previousTo = c.previousTo;
+        previousTo = c.previousTo;
         EXPECT_EQ(Show(c.result)[2], "     or:  " + std::string(c.single) + c.previousTo + ",  (Single Precision);")
             << c.result << " " << c.previousTo;
     }

@@ -4,29 +4,24 @@
 #
 #   console  format  data  units  convert  help  dialogue  app
 #
-# The one exception is the state record: dialogue/DialogueState.h is a
-# header-only target below every layer, with the plain types of
-# units/UnitTypes.h that it holds, and any layer may include it.
+# The unit layer reads and returns: it includes nothing of the console,
+# though the console is below it.
 # usage: include-order.sh SOURCE_ROOT
 set -u
 root=${1:?usage: include-order.sh SOURCE_ROOT}
 layers=(console format data units convert help dialogue app)
-bottom=(dialogue/DialogueState.h units/UnitTypes.h)
+# Folder pairs "from:to" whose includes are refused whatever the order.
+kept_apart=(units:console)
 
 declare -A level
 for i in "${!layers[@]}"; do
     level[${layers[$i]}]=$i
 done
-for header in "${bottom[@]}"; do
-    level[$header]=-1
-done
 
 # The layer of a file or included header, by its path from the root.
 LevelOf() {
     local path=$1
-    if [[ -n ${level[$path]+set} ]]; then
-        echo "${level[$path]}"
-    elif [[ -n ${level[${path%%/*}]+set} ]]; then
+    if [[ -n ${level[${path%%/*}]+set} ]]; then
         echo "${level[${path%%/*}]}"
     else
         echo unknown
@@ -48,6 +43,9 @@ for folder in "${layers[@]}"; do
                 status=1
             elif ((target > own)); then
                 echo "$name includes $included, up the layer order"
+                status=1
+            elif [[ " ${kept_apart[*]} " == *" $folder:${included%%/*} "* ]]; then
+                echo "$name includes $included, which $folder/ keeps apart from"
                 status=1
             fi
         done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")

@@ -45,7 +45,9 @@ Conversion Convert(const std::string& numberText, const std::string& what, const
         state.parse.quantityValue = NumericPrefixValue(numberText);
         state.side = 1;
         state.reuse.inputLine = what;
-        ParseUnitSpecification(state);
+        if (ReadUnitSpecification(state, state.reuse, state.reuse.inputLine).end != ReadingEnd::Applied) {
+            return c;
+        }
         c.whatValue = state.parse.quantityValue;
         c.whatVector = state.accumulatedVector;
         c.previousWhat = state.reuse.previousWhat;
@@ -53,7 +55,9 @@ Conversion Convert(const std::string& numberText, const std::string& what, const
         state.reuse.previousTo = to;
         state.side = -1;
         state.reuse.inputLine = to;
-        ParseUnitSpecification(state);
+        if (ReadUnitSpecification(state, state.reuse, state.reuse.inputLine).end != ReadingEnd::Applied) {
+            return c;
+        }
     } catch (...) {
         return c;
     }
@@ -67,7 +71,8 @@ Conversion Convert(const std::string& numberText, const std::string& what, const
     ConsoleClear();
     ConsoleLocate(3, 1);
     try {
-        FormatResult(state);
+        FormatResult(state.reuse, state.parse.quantityValue, state.words.isCurrency != 0, state.reuse.previousTo,
+                     state.reuse.sourceUnitText, state.outputMode);
     } catch (const ArithmeticFault&) {
         c.parsed = false; // beyond single precision: no RESULT block to read back
         return c;

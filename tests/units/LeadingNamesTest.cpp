@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/AsciiCase.h"
+#include "format/AsciiCase.h"
 #include "units/LeadingNames.h"
 #include "units/UnitSpellings.h"
 #include "units/UnitTables.h"

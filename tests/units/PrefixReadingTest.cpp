@@ -9,7 +9,6 @@
 
 #include "console/Console.h"
 #include "dialogue/DialogueState.h"
-#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"
 #include "units/UnitLookup.h"
@@ -67,15 +66,9 @@ protected:
         LoadUnitTables(1.344);
     }
 
-    // The message of a refused word starts at row 1; the big tables only
-    // look at its beginning, a case with its message expected clears the
-    // screen first so that the rows hold that message alone.
-    static Reading Read(const std::string& typed, bool clearFirst = false)
+    // How the word reads alone on the WHAT side of "1 ".
+    static Reading Read(const std::string& typed)
     {
-        if (clearFirst) {
-            ConsoleClear();
-        }
-        ConsoleLocate(1, 1);
         Reading reading;
         DialogueState state;
         state.side = 1;
@@ -83,20 +76,21 @@ protected:
         state.parse.numberText = "1 ";
         state.reuse.inputLine = typed;
         try {
-            ParseUnitSpecification(state);
-        } catch (const EndCycle&) {
-            for (int row = 1; row < ConsoleRow(); ++row) {
-                std::string text = ScreenRowText(row);
-                if (row + 1 < ConsoleRow()) {
-                    text.resize(80, ' ');
-                }
-                reading.message += text;
+            const ReadingOutcome outcome = ReadUnitSpecification(state, state.reuse, state.reuse.inputLine);
+            switch (outcome.end) {
+            case ReadingEnd::Applied:
+                break;
+            case ReadingEnd::Undefined:
+                reading.undefined = true;
+                reading.message = std::string(kUndefined) + outcome.shown + outcome.rest + "? ...'";
+                return reading;
+            case ReadingEnd::PowerError:
+                reading.otherEnd = "power error in " + outcome.shown;
+                return reading;
+            case ReadingEnd::Question:
+                reading.otherEnd = "asks which unit";
+                return reading;
             }
-            reading.undefined = reading.message.starts_with(kUndefined);
-            if (!reading.undefined) {
-                reading.otherEnd = reading.message;
-            }
-            return reading;
         } catch (const std::exception& e) {
             reading.otherEnd = std::string("exception ") + e.what();
             return reading;
@@ -112,7 +106,7 @@ protected:
     static std::string Mismatch(const std::string& typed, std::string_view row, double times)
     {
         const UnitRow& unit = Row(row);
-        const Reading r = Read(typed, true);
+        const Reading r = Read(typed);
         if (r.undefined || !r.otherEnd.empty()) {
             return typed + ": " + r.message + r.otherEnd;
         }
@@ -127,7 +121,7 @@ protected:
     // Empty when the word is refused with the undefined-unit message showing `shown`.
     static std::string NotRefused(const std::string& typed, const std::string& shown)
     {
-        const Reading r = Read(typed, true);
+        const Reading r = Read(typed);
         const std::string expected = std::string(kUndefined) + shown + "? ...'";
         return r.message == expected ? "" : typed + ": " + (r.message.empty() ? r.wording : r.message);
     }

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "console/Console.h"
-#include "console/TestBackend.h"
-#include "support/ConsoleFixture.h"
 #include "units/UnitNormalization.h"
+#include "units/UnitRuleIndex.h"
 #include "units/UnitTables.h"
 #include "units/UnitWordText.h"
 
@@ -196,94 +194,50 @@ TEST(NormalizationKeeps, NamesThatARuleRewritesOrThatSetAFlagAreNotKept)
     }
 }
 
-class NormalizationQuestion : public ConsoleFixture {};
-
 struct QuestionCase {
     const char* word;
     const char* key;
     const char* unit;
 };
 
-TEST_F(NormalizationQuestion, TheKeyChoosesTheUnit)
+TEST(NormalizationQuestion, TheAnswerNamesTheUnit)
 {
     // clang-format off
     const QuestionCase cases[] = {
         {"FARADAY", "P", "PhysicalFaraday"}, {"faraday", "c", "ChemicalFaraday"},
         {"FARADAY", "\r", "Carbon12Faraday"}, {"FARADAY", "1", "Carbon12Faraday"},
-        {"FARADAY", "X", "Carbon12Faraday"}, {"GAMMA", "C", "MagneticGamma"},
-        {"Gamma", "S", "MassGamma"}, {"CHAIN", "R", "Ramden'sChain"},
-        {"CHAIN", "G", "Gunter'sChain"},
+        {"FARADAY", "X", "Carbon12Faraday"}, {"FARADAY", "PC", "Carbon12Faraday"},
+        {"GAMMA", "C", "MagneticGamma"}, {"Gamma", "S", "MassGamma"},
+        {"CHAIN", "R", "Ramden'sChain"}, {"CHAIN", "G", "Gunter'sChain"},
     };
     // clang-format on
     for (const QuestionCase& c : cases) {
-        backend.PressKey(c.key);
-        const Normalized result = Normalize(c.word);
-        EXPECT_EQ(result.word, c.unit) << c.word << " answered " << c.key;
-        EXPECT_EQ(result.pluralEnding, "x") << "the question returns at once";
+        const AmbiguousWord* ambiguous = AmbiguousWordFor(c.word);
+        ASSERT_NE(ambiguous, nullptr) << c.word;
+        const std::string_view unit = AnsweredUnit(*ambiguous, c.key);
+        EXPECT_EQ(unit, c.unit) << c.word << " answered " << c.key;
+
+        Normalized result{c.word, "x", 0, 0};
+        const ::kalvor::Normalization done =
+            NormalizeUnitName(result.word, result.pluralEnding, result.wordFormFixed, result.isCurrency, unit);
+        EXPECT_EQ(result.word, c.unit) << c.word;
+        EXPECT_EQ(done.answered, ambiguous) << c.word;
+        EXPECT_EQ(done.question, nullptr) << c.word;
+        EXPECT_EQ(result.pluralEnding, "x") << "the answer is the whole normalization";
     }
 }
 
-TEST_F(NormalizationQuestion, LeavesTheQuestionOnItsRowInBrightWhite)
+TEST(NormalizationQuestion, WithoutAnAnswerTheWordStaysAndItsQuestionIsReturned)
 {
-    ConsoleLocate(5, 1);
-    backend.PressKey("P");
-    Normalize("FARADAY");
-    EXPECT_EQ(ScreenRowText(5), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
-    EXPECT_EQ(ScreenForeground(5, 1), 15);
-    EXPECT_EQ(ScreenForeground(5, 80), 15) << "padded to 80 characters";
-    EXPECT_EQ(ScreenBackground(5, 1), 1);
-    EXPECT_EQ(ConsoleRow(), 5);
-    EXPECT_EQ(ConsoleColumn(), 1);
-    EXPECT_EQ(ConsoleScreen().foreground, 14);
-
-    ConsoleLocate(7, 1);
-    backend.PressKey("R");
-    Normalize("CHAIN");
-    EXPECT_EQ(ScreenRowText(7), "Based on Gunter's (surveyor)│Ramden's (engineer) (G│R)? G");
-    EXPECT_EQ(ScreenForeground(7, 78), 15);
-    EXPECT_EQ(ScreenForeground(7, 79), 14) << "the CHAIN line is 78 characters";
-}
-
-// Notes where the cursor stands and how it looks while the question waits.
-class WaitWatchingBackend : public TestBackend {
-public:
-    std::string WaitKey(const Screen& screen) override
-    {
-        atWait = screen;
-        return TestBackend::WaitKey(screen);
+    for (const char* word : {"FARADAY", "gamma", "Chain"}) {
+        Normalized result{word, "x", 0, 0};
+        const ::kalvor::Normalization done =
+            NormalizeUnitName(result.word, result.pluralEnding, result.wordFormFixed, result.isCurrency);
+        EXPECT_EQ(done.question, AmbiguousWordFor(word)) << word;
+        EXPECT_EQ(result.word, word);
+        EXPECT_EQ(result.pluralEnding, "x");
+        EXPECT_EQ(result.wordFormFixed, 0);
     }
-
-    Screen atWait;
-};
-
-class NormalizationQuestionWait : public ::testing::Test {
-protected:
-    void SetUp() override { ConsoleStart(backend); }
-    void TearDown() override { ConsoleFinish(); }
-
-    WaitWatchingBackend backend;
-};
-
-TEST_F(NormalizationQuestionWait, TheCursorWaitsAsABlockOnTheDefaultAnswer)
-{
-    const std::pair<const char*, int> cases[] = {{"FARADAY", 52}, {"GAMMA", 35}, {"CHAIN", 57}};
-    for (const auto& [word, column] : cases) {
-        ConsoleLocate(9, 1, false, CursorShape{6, 7});
-        backend.Type("\n");
-        Normalize(word);
-        EXPECT_EQ(backend.atWait.cursorRow, 9) << word;
-        EXPECT_EQ(backend.atWait.cursorColumn, column) << word;
-        EXPECT_TRUE(backend.atWait.cursorVisible) << word;
-        EXPECT_EQ(backend.atWait.cursorShape.start, 0) << word;
-        EXPECT_EQ(backend.atWait.cursorShape.stop, 7) << word;
-        EXPECT_EQ(backend.atWait.foreground, 15) << word;
-        EXPECT_EQ(ScreenForeground(9, column), 15) << word;
-    }
-}
-
-TEST_F(NormalizationQuestion, AnUnansweredQuestionEndsWithTheInput)
-{
-    EXPECT_THROW(Normalize("GAMMA"), EndOfInput);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
-#include "format/CycleEnd.h"
 #include "support/ParseFixture.h"
 
 namespace kalvor {
@@ -86,9 +85,9 @@ TEST_F(UnitParser, AZeroEmptyOrMissingPowerIsRefusedWithTheWordAsTyped)
     for (const char* word : {"FEET^0", "FEET^", "FEET^X", "feet^0.0", "FT^2^3", "FEET^2*3", "METRE^1/2", "FEET^2X",
                              "FEET^-", "FEET^&H2", "FEET^.", "FEET^2.5.1"}) {
         state = {};
-        EXPECT_THROW(ParseWhat("1 ", word), EndCycle) << word;
-        EXPECT_EQ(LastLine(), std::string("Power error in term `") + word + "'");
-        EXPECT_TRUE(state.repeatMark);
+        EXPECT_EQ(ParseWhat("1 ", "METRE " + std::string(word) + " PER HOUR"), ReadingEnd::PowerError) << word;
+        EXPECT_EQ(outcome.shown, word);
+        EXPECT_EQ(state.reuse.inputLine, " PER HOUR") << "the rest is not read";
     }
 }
 
@@ -97,21 +96,23 @@ TEST_F(UnitParser, AnUndefinedWordIsShownAsFarAsItWasReadWithTheRestOfTheLine)
     struct Case {
         const char* units;
         const char* shown;
+        const char* rest;
     };
     const Case cases[] = {
-        {"ZORK PER HOUR", "ZORK PER HOUR"},
-        {"FOOBAR PER HOUR", "OOBAR PER HOUR"}, // f (femto) was split off
-        {"FORTNIGHTX", "ORTNIGHTX"},
-        {"MICROZORK", "ROZORK"}, // the rest fails as Micro too: mi, then c
-        {"METRE KILO", ""},        // a prefix alone leaves nothing
-        {"^2", ""},
-        {"MILES ZORKS", "ZORK"}, // the plural S is off
+        {"ZORK PER HOUR", "ZORK", " PER HOUR"},
+        {"FOOBAR PER HOUR", "OOBAR", " PER HOUR"}, // f (femto) was split off
+        {"FORTNIGHTX", "ORTNIGHTX", ""},
+        {"MICROZORK", "ROZORK", ""}, // the rest fails as Micro too: mi, then c
+        {"METRE KILO", "", ""},      // a prefix alone leaves nothing
+        {"^2", "", ""},
+        {"MILES ZORKS  HOUR", "ZORK", "  HOUR"}, // the plural S is off
     };
     for (const Case& c : cases) {
         state = {};
-        EXPECT_THROW(ParseWhat("62 ", c.units), EndCycle) << c.units;
-        EXPECT_EQ(LastLine(), std::string("Undefined prefix OR unit within last input ` ... ?") + c.shown + "? ...'");
-        EXPECT_TRUE(state.repeatMark);
+        EXPECT_EQ(ParseWhat("62 ", c.units), ReadingEnd::Undefined) << c.units;
+        EXPECT_EQ(outcome.shown, c.shown) << c.units;
+        EXPECT_EQ(outcome.rest, c.rest) << c.units;
+        EXPECT_EQ(state.reuse.inputLine, c.rest) << c.units;
     }
 }
 
@@ -156,19 +157,55 @@ TEST_F(UnitParser, TheToSideSubtractsAndInvertsTheFactor)
 
 TEST_F(UnitParser, AWordNamingSeveralUnitsAsksOnlyOnceThePrefixIsOff)
 {
-    ConsoleLocate(3, 1);
-    backend.Type("P");
-    ParseWhat("1 ", "KILOFARADAY");
-    EXPECT_EQ(state.parse.prefixProduct, 1000);
-    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1 / (FactorOf("PhysicalFaraday") / 1000));
-    EXPECT_EQ(ScreenRowText(3), "Based on `12carbon'│`Chemical'│`Physical' (1│C│P)? 1");
-    EXPECT_EQ(state.reuse.previousWhat, "1 KiloPhysicalFaraday");
+    state.parse.numberText = "1 ";
+    state.parse.quantityValue = 1;
+    state.side = 1;
+    state.reuse.inputLine = "METRE KILOFARADAY PER HOUR";
+    const ReadingOutcome stopped = ReadUnitSpecification(state, state.reuse, state.reuse.inputLine);
+    ASSERT_EQ(stopped.end, ReadingEnd::Question);
+    EXPECT_EQ(stopped.question->word, "FARADAY");
+    EXPECT_EQ(state.reuse.inputLine, "METRE KILOFARADAY PER HOUR") << "kept whole for the resumption";
+    EXPECT_EQ(state.trace.words.size(), 2u);
+
+    const ReadingOutcome resumed =
+        ResumeReading(state, state.reuse, state.reuse.inputLine, stopped, AnsweredUnit(*stopped.question, "P"));
+    EXPECT_EQ(resumed.end, ReadingEnd::Applied);
+    EXPECT_DOUBLE_EQ(state.parse.quantityValue, 1 / FactorOf("Metre") / (FactorOf("PhysicalFaraday") / 1000) *
+                                                    FactorOf("Hour"));
+    EXPECT_EQ(state.reuse.previousWhat, "1 Metre KiloPhysicalFaraday PER Hour");
+    // Read again, the asked word keeps one trace, the answer in it.
+    ASSERT_EQ(state.trace.words.size(), 4u);
+    const WordTrace& asked = state.trace.words[1];
+    ASSERT_EQ(asked.passCount, 2u);
+    EXPECT_EQ(state.trace.Text(asked.word), "KILOFARADAY");
+    EXPECT_EQ(state.trace.PassesOf(asked)[1].normalization.asked, stopped.question);
+    EXPECT_EQ(state.trace.Text(state.trace.PassesOf(asked)[1].name), "PhysicalFaraday");
 
     state = {};
-    backend.Type("c");
+    answerKeys = "c";
     ParseWhat("2 ", "FARADAYS");
     EXPECT_DOUBLE_EQ(state.parse.quantityValue, 2 / FactorOf("ChemicalFaraday"));
     EXPECT_EQ(state.reuse.previousWhat, "2 ChemicalFaradays");
+}
+
+// The quiet reading: what completion, the explanation and the qualifier
+// look-ahead ask of a specification, with nothing shown.
+TEST_F(UnitParser, AQuietReadingShowsNothingAndRaisesNothing)
+{
+    const QuietReading applied = ReadQuietly("KILOMETRES PER HOUR", "2 ", 1, Questions::Stop);
+    EXPECT_EQ(applied.outcome.end, ReadingEnd::Applied);
+    EXPECT_EQ(applied.worded.previousWhat, "2 KiloMetres PER Hour");
+    EXPECT_EQ(applied.reading.accumulatedVector, kSpeed);
+
+    const QuietReading stopped = ReadQuietly("GAMMA", "1 ", 1, Questions::Stop);
+    EXPECT_EQ(stopped.outcome.end, ReadingEnd::Question);
+    const QuietReading defaulted = ReadQuietly("GAMMA", "1 ", 1, Questions::TakeDefault);
+    EXPECT_EQ(defaulted.outcome.end, ReadingEnd::Applied);
+    EXPECT_EQ(defaulted.worded.previousWhat, "1 MassGamma");
+
+    EXPECT_EQ(ReadQuietly("ZORK", "1 ", 1, Questions::Stop).outcome.end, ReadingEnd::Undefined);
+    EXPECT_TRUE(ReadQuietly("PARSECS", "1D300 ", 1, Questions::Stop).arithmeticFault);
+    EXPECT_EQ(ScreenRowText(1), "");
 }
 
 } // namespace

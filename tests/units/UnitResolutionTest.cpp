@@ -6,7 +6,6 @@
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "dialogue/DialogueState.h"
-#include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "support/HelpSpellings.h"
 #include "units/UnitParser.h"
@@ -49,10 +48,12 @@ protected:
         state.parse.quantityValue = 1;
         state.parse.numberText = "2 ";
         state.reuse.inputLine = typed;
-        try {
-            ParseUnitSpecification(state);
-        } catch (const EndCycle&) {
-            return typed + " failed: " + ScreenRowText(ConsoleRow() - 1);
+        ReadingOutcome outcome = ReadUnitSpecification(state, state.reuse, state.reuse.inputLine);
+        while (outcome.end == ReadingEnd::Question) {
+            outcome = ResumeReading(state, state.reuse, state.reuse.inputLine, outcome, outcome.question->defaultUnit);
+        }
+        if (outcome.end != ReadingEnd::Applied) {
+            return typed + " failed at " + outcome.shown;
         }
         const UnitRow& unit = Tables().units[static_cast<std::size_t>(*row)];
         if (state.parse.quantityValue != 1 / (unit.factor / prefixProduct) ||
@@ -134,11 +135,10 @@ TEST_F(UnitResolution, EveryPseudoUnitSpellingReachesItsUnit)
     }
 }
 
-TEST_F(UnitResolution, AskedSpellingsReachTheDefaultUnitOnEnter)
+TEST_F(UnitResolution, AskedSpellingsReachTheDefaultUnit)
 {
     const Spelling asked[] = {{"Chain", "Gunter'sChain"}, {"Faraday", "Carbon12Faraday"}, {"Gamma", "MassGamma"}};
     for (const Spelling& s : asked) {
-        backend.Type("\n");
         EXPECT_EQ(Mismatch(s.typed, s.row), "");
     }
 }

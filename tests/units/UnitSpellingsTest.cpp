@@ -99,6 +99,9 @@ TEST_F(UnitSpellingsTest, ListedSpellingsAreThePagesEntriesWithoutTheirNotes)
     EXPECT_LT(at("Chopine"), static_cast<std::ptrdiff_t>(spellings.size())); // "Chopine (CanPint)"
     for (const std::string& spelling : spellings) {
         EXPECT_EQ(spelling.find_first_of("( "), std::string::npos) << spelling;
+        // Taken as they stand: text in ASCII is the same in both encodings.
+        EXPECT_TRUE(std::all_of(spelling.begin(), spelling.end(), [](char c) { return c > ' ' && c < 0x7f; }))
+            << spelling;
     }
 }
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "console/Console.h"
-#include "convert/DimensionQuery.h"
+#include "dialogue/UnitLineReading.h"
 #include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
 #include "units/UnitTables.h"
