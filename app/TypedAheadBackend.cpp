@@ -41,6 +41,11 @@ bool TypedAheadBackend::KeysFromKeyboard() const
     return then_.KeysFromKeyboard();
 }
 
+bool TypedAheadBackend::ShowsColors() const
+{
+    return then_.ShowsColors();
+}
+
 void TypedAheadBackend::RowLeft(const ScreenRow& row)
 {
     then_.RowLeft(row);

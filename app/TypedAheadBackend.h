@@ -20,6 +20,7 @@ public:
     std::string_view TakeTypedRun(std::size_t most) override;
     void DropRestOfLine() override;
     bool KeysFromKeyboard() const override;
+    bool ShowsColors() const override;
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 

@@ -20,6 +20,7 @@ void ConsoleStart(ConsoleBackend& backend)
 {
     ConsoleDevice& console = TheConsole();
     console.screen = Screen{};
+    console.screen.colorsShown = backend.ShowsColors();
     console.backend = &backend;
     TheLineAids() = {};
 }

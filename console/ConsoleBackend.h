@@ -42,6 +42,10 @@ public:
     // (a tab or a control byte in it is no editing key), so it gives false.
     virtual bool KeysFromKeyboard() const { return false; }
 
+    // False when the backend shows no colours, nor reads them from the
+    // screen: the screen then need not keep them.
+    virtual bool ShowsColors() const { return true; }
+
     // A row that has left the scrolling area.
     virtual void RowLeft(const ScreenRow& row) = 0;
 

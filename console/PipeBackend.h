@@ -27,6 +27,8 @@ public:
     // The printable ASCII bytes that stand next in the input.
     std::string_view TakeTypedRun(std::size_t most) override;
     void DropRestOfLine() override;
+    // The transcript is text only.
+    bool ShowsColors() const override { return false; }
     void RowLeft(const ScreenRow& row) override;
     void Finish(const Screen& screen) override;
 

@@ -10,7 +10,9 @@ namespace {
 void Blank(const Screen& screen, ScreenRow& row)
 {
     row.characters.fill(' ');
-    row.colors.fill(PackColors(screen.foreground, screen.background));
+    if (screen.colorsShown) {
+        row.colors.fill(PackColors(screen.foreground, screen.background));
+    }
 }
 
 } // namespace
@@ -43,7 +45,9 @@ void ScreenBlankRun(Screen& screen, int row, int column, int count)
     const auto first = static_cast<std::size_t>(column - 1);
     const auto length = static_cast<std::size_t>(count);
     std::memset(cells.characters.data() + first, ' ', length);
-    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), length);
+    if (screen.colorsShown) {
+        std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), length);
+    }
 }
 
 void ScreenWriteRunsInRow(Screen& screen, std::span<const std::string_view> texts, std::size_t total)
@@ -58,7 +62,9 @@ void ScreenWriteRunsInRow(Screen& screen, std::span<const std::string_view> text
             out += text.size();
         }
     }
-    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), total);
+    if (screen.colorsShown) {
+        std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), total);
+    }
     screen.cursorColumn += static_cast<int>(total);
 }
 

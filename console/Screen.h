@@ -84,6 +84,9 @@ struct Screen {
     CursorShape cursorShape = kBlockCursor;
     std::uint8_t foreground = 14;
     std::uint8_t background = 1;
+    // False where the backend shows no colours: the writes then leave the
+    // rows' colours as they were.
+    bool colorsShown = true;
 };
 
 // Called with every row that leaves the scrolling area: scrolled off the top,
@@ -135,7 +138,9 @@ inline void ScreenWriteRun(Screen& screen, int row, int column, std::string_view
     ScreenRow& cells = ScreenRowAt(screen, row);
     const auto first = static_cast<std::size_t>(column - 1);
     std::memcpy(cells.characters.data() + first, text.data(), text.size());
-    std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), text.size());
+    if (screen.colorsShown) {
+        std::memset(cells.colors.data() + first, PackColors(screen.foreground, screen.background), text.size());
+    }
 }
 
 // The same with `count` blanks.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "format/NumberText.h"
 
@@ -86,9 +85,8 @@ struct Values {
     double precedence = 0;
 };
 
-// One operand with the operator before it (none for the first).
+// One operand: its sign, and its value under either reading.
 struct Term {
-    char op = 0;
     bool negative = false;
     Values values;
 };
@@ -163,55 +161,6 @@ double Signed(const Term& term, double value)
     return term.negative ? -value : value;
 }
 
-double LeftToRight(const std::vector<Term>& terms, bool& faulted)
-{
-    double value = Signed(terms[0], terms[0].values.leftToRight);
-    for (std::size_t i = 1; i < terms.size(); ++i) {
-        value = Applied(value, terms[i].op, Signed(terms[i], terms[i].values.leftToRight), faulted);
-    }
-    return value;
-}
-
-// The usual precedence over the terms, from term i on; i moves past what is read.
-struct PrecedenceReading {
-    const std::vector<Term>& terms;
-    std::size_t i = 0;
-    bool& faulted;
-
-    bool NextIs(std::string_view ops) const { return i < terms.size() && ops.find(terms[i].op) != ops.npos; }
-
-    // A sign applies to the power that follows it: -3^2 is -9.
-    double SignedPower()
-    {
-        const Term& term = terms[i++];
-        double value = term.values.precedence;
-        if (NextIs("^")) {
-            value = Applied(value, '^', SignedPower(), faulted);
-        }
-        return Signed(term, value);
-    }
-
-    double Product()
-    {
-        double value = SignedPower();
-        while (NextIs("*/\\")) {
-            const char op = terms[i].op;
-            value = Applied(value, op, SignedPower(), faulted);
-        }
-        return value;
-    }
-
-    double Sum()
-    {
-        double value = Product();
-        while (NextIs("+-")) {
-            const char op = terms[i].op;
-            value = Applied(value, op, Product(), faulted);
-        }
-        return value;
-    }
-};
-
 Values ReadExpression(Reader& reader);
 
 // One operand: an optional sign, then a number read whole or a bracket pair.
@@ -249,29 +198,79 @@ bool ReadOperand(Reader& reader, Term& term)
     return true;
 }
 
-// Operands and operators up to a closing bracket or the end.
+// The operands and operators of one bracket level (or of the whole text), up
+// to its closing bracket or the end. They are read in their order: each
+// operand goes on the left-to-right reading as it comes, while the descent
+// from sums to powers gives the usual precedence, with no list of terms.
+struct LevelReading {
+    Reader& reader;
+    double leftToRight = 0;
+    bool begun = false;
+
+    // The operator that follows, or 0 where none does or the text is refused.
+    char NextOperator() const
+    {
+        const std::string_view text = reader.text;
+        return !reader.malformed && reader.at < text.size() && IsOperator(text[reader.at]) ? text[reader.at] : 0;
+    }
+
+    // The operand after `op`, which is 0 for the first.
+    Term NextTerm(char op)
+    {
+        Term term;
+        const std::string_view text = reader.text;
+        if (reader.malformed || !ReadOperand(reader, term) ||
+            !(reader.at == text.size() || IsClosing(text[reader.at]) || IsOperator(text[reader.at]))) {
+            reader.malformed = true;
+            return term;
+        }
+        const double value = Signed(term, term.values.leftToRight);
+        leftToRight = begun ? Applied(leftToRight, op, value, reader.faulted) : value;
+        begun = true;
+        return term;
+    }
+
+    // A sign applies to the power that follows it: -3^2 is -9.
+    double SignedPower(char op)
+    {
+        const Term term = NextTerm(op);
+        double value = term.values.precedence;
+        if (NextOperator() == '^') {
+            ++reader.at;
+            value = Applied(value, '^', SignedPower('^'), reader.faulted);
+        }
+        return Signed(term, value);
+    }
+
+    double Product(char op)
+    {
+        double value = SignedPower(op);
+        for (char next = NextOperator(); next == '*' || next == '/' || next == '\\'; next = NextOperator()) {
+            ++reader.at;
+            value = Applied(value, next, SignedPower(next), reader.faulted);
+        }
+        return value;
+    }
+
+    double Sum()
+    {
+        double value = Product(0);
+        for (char next = NextOperator(); IsSign(next); next = NextOperator()) {
+            ++reader.at;
+            value = Applied(value, next, Product(next), reader.faulted);
+        }
+        return value;
+    }
+};
+
 Values ReadExpression(Reader& reader)
 {
-    std::vector<Term> terms;
-    char op = 0;
-    for (;;) {
-        Term& term = terms.emplace_back();
-        term.op = op;
-        if (!ReadOperand(reader, term)) {
-            reader.malformed = true;
-            return {};
-        }
-        if (reader.at == reader.text.size() || IsClosing(reader.text[reader.at])) {
-            break;
-        }
-        if (!IsOperator(reader.text[reader.at])) {
-            reader.malformed = true;
-            return {};
-        }
-        op = reader.text[reader.at++];
+    LevelReading level{reader};
+    const double precedence = level.Sum();
+    if (reader.malformed) {
+        return {};
     }
-    PrecedenceReading precedence{terms, 0, reader.faulted};
-    return {LeftToRight(terms, reader.faulted), precedence.Sum()};
+    return {level.leftToRight, precedence};
 }
 
 bool Agree(double a, double b)

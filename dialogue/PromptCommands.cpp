@@ -1,6 +1,10 @@
 #include "dialogue/PromptCommands.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 
 #include "units/UnitWordText.h"
 
@@ -26,55 +30,70 @@ bool Matches(const PromptCommandRow& row, std::string_view line)
     return false;
 }
 
-// A line longer than every whole-line command can only be one that begins it,
-// which is most lines: they are quantities and units. Such a line tries only
-// the rows that match a beginning, in their order.
-constexpr std::size_t kLongestWholeCommand = [] {
+// A set of rows of the table: bit i stands for row i.
+using RowSet = std::uint64_t;
+static_assert(std::size(kPromptCommands) <= 64, "a row set holds every row");
+
+constexpr std::size_t kLongestText = [] {
     std::size_t longest = 0;
     for (const PromptCommandRow& row : kPromptCommands) {
-        if (row.match != CommandMatch::Begins && row.text.size() > longest) {
-            longest = row.text.size();
-        }
+        longest = std::max(longest, row.text.size());
     }
     return longest;
 }();
 
-constexpr std::size_t kBeginningRowCount = [] {
-    std::size_t count = 0;
-    for (const PromptCommandRow& row : kPromptCommands) {
-        count += row.match == CommandMatch::Begins ? 1 : 0;
-    }
-    return count;
-}();
-
-constexpr std::array<PromptCommandRow, kBeginningRowCount> kBeginningRows = [] {
-    std::array<PromptCommandRow, kBeginningRowCount> rows{};
-    std::size_t count = 0;
-    for (const PromptCommandRow& row : kPromptCommands) {
-        if (row.match == CommandMatch::Begins) {
-            rows[count++] = row;
+// Most lines are quantities and units, which no row matches; their length and
+// first character tell so at once. The rows a line of a length can match: the
+// whole-line rows of that length and the rows no longer than it that match a
+// beginning. The last entry stands for every longer line.
+constexpr std::array<RowSet, kLongestText + 2> kRowsByLength = [] {
+    std::array<RowSet, kLongestText + 2> sets{};
+    for (std::size_t i = 0; i < std::size(kPromptCommands); ++i) {
+        const PromptCommandRow& row = kPromptCommands[i];
+        for (std::size_t length = 0; length < sets.size(); ++length) {
+            if (row.match == CommandMatch::Begins ? row.text.size() <= length : row.text.size() == length) {
+                sets[length] |= RowSet{1} << i;
+            }
         }
     }
-    return rows;
+    return sets;
 }();
 
-template <typename Rows>
-std::optional<PromptCommand> FirstMatch(const Rows& rows, std::string_view line, DialogueStep prompt)
-{
-    for (const PromptCommandRow& row : rows) {
-        if (CountsAt(row.at, prompt) && Matches(row, line)) {
-            return row.command;
+// The rows a line that begins with a byte can match; those of no text match
+// every line.
+constexpr std::array<RowSet, 256> kRowsByFirstByte = [] {
+    std::array<RowSet, 256> sets{};
+    for (std::size_t i = 0; i < std::size(kPromptCommands); ++i) {
+        const PromptCommandRow& row = kPromptCommands[i];
+        for (std::size_t byte = 0; byte < sets.size(); ++byte) {
+            const char first = static_cast<char>(byte);
+            const bool fits =
+                row.text.empty() || first == row.text[0] ||
+                (row.match == CommandMatch::WholeAnyCase && UpperLetter(first) == UpperLetter(row.text[0]));
+            if (fits) {
+                sets[byte] |= RowSet{1} << i;
+            }
         }
     }
-    return std::nullopt;
-}
+    return sets;
+}();
 
 } // namespace
 
 std::optional<PromptCommand> FindPromptCommand(std::string_view line, DialogueStep prompt)
 {
-    return line.size() > kLongestWholeCommand ? FirstMatch(kBeginningRows, line, prompt)
-                                              : FirstMatch(kPromptCommands, line, prompt);
+    RowSet rows = kRowsByLength[std::min(line.size(), kLongestText + 1)];
+    if (!line.empty()) {
+        rows &= kRowsByFirstByte[static_cast<unsigned char>(line[0])];
+    }
+    // The rows left, in their order.
+    for (; rows != 0; rows &= rows - 1) {
+        const PromptCommandRow& row = kPromptCommands[std::countr_zero(rows)];
+        if (CountsAt(row.at, prompt) && Matches(row, line)) {
+            return row.command;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsPromptCommand(std::string_view line, DialogueStep prompt)

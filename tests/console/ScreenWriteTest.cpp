@@ -242,12 +242,14 @@ WrittenScreen WriteCase(const PiecesCase& c, bool together)
     return written;
 }
 
-void ExpectSameScreen(const WrittenScreen& a, const WrittenScreen& b, const char* name)
+void ExpectSameScreen(const WrittenScreen& a, const WrittenScreen& b, const char* name, bool colors = true)
 {
     for (int row = 1; row <= kScreenRows; ++row) {
         EXPECT_EQ(ScreenRowAt(a.screen, row).characters, ScreenRowAt(b.screen, row).characters)
             << name << ", row " << row;
-        EXPECT_EQ(ScreenRowAt(a.screen, row).colors, ScreenRowAt(b.screen, row).colors) << name << ", row " << row;
+        if (colors) {
+            EXPECT_EQ(ScreenRowAt(a.screen, row).colors, ScreenRowAt(b.screen, row).colors) << name << ", row " << row;
+        }
     }
     EXPECT_EQ(a.screen.cursorRow, b.screen.cursorRow) << name;
     EXPECT_EQ(a.screen.cursorColumn, b.screen.cursorColumn) << name;
@@ -271,6 +273,53 @@ TEST(ConsoleWritePieces, WritesAsEachPieceWrittenInTurn)
     };
     for (const PiecesCase& c : cases) {
         ExpectSameScreen(WriteCase(c, true), WriteCase(c, false), c.name);
+    }
+}
+
+class ColorlessBackend : public TestBackend {
+public:
+    bool ShowsColors() const override { return false; }
+};
+
+// Every kind of write, in colours other than the first ones.
+WrittenScreen WriteInColors(TestBackend& backend)
+{
+    ConsoleStart(backend);
+    ConsoleColor(12, 2);
+    ConsoleLocate(2, 75);
+    ConsoleWrite("across two rows");
+    ConsoleColor(10, 3);
+    const std::string_view pieces[] = {"ab", "cd"};
+    ConsoleWritePieces(pieces);
+    ConsoleBlankRestOfRow();
+    ConsoleWriteZoned("zone");
+    ConsoleLocate(24, 1);
+    ConsoleWriteLine(std::string(80, 'r'));
+    ConsoleLocate(25, 1);
+    ConsoleWrite("status");
+    ConsoleColor(15, 4);
+    ConsoleClear();
+    ConsoleWrite("after the clear");
+    WrittenScreen written{ConsoleScreen(), backend.DepartedRows()};
+    ConsoleFinish();
+    return written;
+}
+
+// Where the backend shows no colours the writes leave the colours as the
+// screen began, and every character, the cursor and the departed rows as
+// where it shows them.
+TEST(ScreenWithoutColors, WritesTheSameCharactersAndLeavesTheColors)
+{
+    TestBackend colored;
+    ColorlessBackend colorless;
+    const WrittenScreen shown = WriteInColors(colored);
+    const WrittenScreen unshown = WriteInColors(colorless);
+    ExpectSameScreen(shown, unshown, "without colours", false);
+    const RowBytes firstColors = Screen{}.statusRow.colors;
+    EXPECT_NE(ScreenRowAt(shown.screen, 1).colors, firstColors);
+    EXPECT_NE(ScreenRowAt(shown.screen, 25).colors, firstColors);
+    for (int row = 1; row <= kScreenRows; ++row) {
+        EXPECT_EQ(ScreenRowAt(unshown.screen, row).colors, firstColors) << "row " << row;
     }
 }
 

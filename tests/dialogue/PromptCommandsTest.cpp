@@ -88,7 +88,7 @@ TEST(PromptCommands, LinesBesideTheRows)
 }
 
 // The first row that matches, every row tried: what FindPromptCommand gives
-// while it skips the whole-line rows for lines longer than all of them.
+// while it tries only the rows that a line's length and first byte leave.
 std::optional<PromptCommand> FirstMatchingRow(std::string_view line, DialogueStep prompt)
 {
     for (const PromptCommandRow& row : kPromptCommands) {
@@ -111,7 +111,16 @@ TEST(PromptCommands, FindsWhatTryingEveryRowFinds)
             lines.push_back(line + "X");
             lines.push_back(line + " FEET PER SECOND");
             lines.push_back("X" + line);
+            if (!line.empty()) {
+                std::string otherCase = line;
+                otherCase[0] = static_cast<char>(otherCase[0] ^ 0x20); // a letter in its other case
+                lines.push_back(otherCase);
+            }
         }
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        lines.emplace_back(1, static_cast<char>(byte));
+        lines.push_back(std::string(1, static_cast<char>(byte)) + "NS");
     }
     for (const std::string& line : lines) {
         for (const DialogueStep prompt : kPrompts) {

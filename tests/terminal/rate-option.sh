@@ -10,6 +10,9 @@ wait_for "CONVERT WHAT?" || exit 1
 actual=$(row_text 16 | sed 's/ *$//')
 [ "$actual" = "New EXCHANGE RATE will now be:  1 US_\$ = 2.00000 Canadian│OtherCurrency│OC ..." ] \
   || fail "row 16: '$actual'"
+# The keys typed ahead leave the screen's colours shown: the status row blue on cyan.
+status=$(row_text 25 | sed 's/ *$//')
+[ "$(color_runs 25)" = "S|$status" ] || fail "status row colours: $(color_runs 25)"
 tmx send-keys -t t "?E" Enter
 wait_for "The SELECTED Exchange Rate was: 1 US_\$ = 2.00000" || exit 1
 tmx send-keys -t t / Enter
