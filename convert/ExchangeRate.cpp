@@ -4,7 +4,8 @@
 
 #include "console/Colors.h"
 #include "console/Console.h"
-#include "console/Cp437.h"
+#include "console/Cp437Glyphs.h"
+#include "console/Screen.h"
 #include "console/StatusRow.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
@@ -20,20 +21,25 @@ constexpr int kAnswerColumn = 59;
 // The empty last row of the title screen, completed once the rate is known.
 constexpr int kTitleLastRow = 14;
 
+constexpr auto kRateStatus =
+    Cp437TextOf<kScreenColumns>({{"  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "}});
+constexpr auto kRateQuestion =
+    Cp437TextOf<kScreenColumns>({{"Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="}});
+constexpr auto kRateNoteEnd = Cp437TextOf<kScreenColumns>({{" Canadian│OtherCurrency│OC ..."}});
+
 } // namespace
 
 RateAnswer AskExchangeRate(double& exchangeRate)
 {
     const int savedRow = ConsoleRow();
-    WriteStatusRow(Cp437FromUtf8("  Overwrite New Exchange Rate│ ◄─┘ (with no input) for DEFAULT ║EXIT   / ◄──┘   "));
+    WriteStatusRow(kRateStatus.View());
     ConsoleLocate(savedRow, kAnswerColumn, std::nullopt, kBlockCursor);
     ConsoleColor(kGrey);
     ConsoleWrite("1.344");
     ConsoleColor(kYellow);
     ConsoleWriteLine("  Other_Currency");
     ConsoleLocate(savedRow, std::nullopt, std::nullopt, kBlockCursor);
-    const std::string answer =
-        ConsoleReadField(Cp437FromUtf8("Input Exchange Rate│ENTER with no input =DEFAULT; 1 US_$ ="));
+    const std::string answer = ConsoleReadField(kRateQuestion.View());
     const int rowAfterAnswer = ConsoleRow();
     if (answer == "/" || answer == "\\") {
         return RateAnswer::Exit;
@@ -66,7 +72,7 @@ RateAnswer AskExchangeRate(double& exchangeRate)
         ConsoleWrite("New EXCHANGE RATE will now be:  1 US_$ = ");
     }
     ConsoleWrite(FormatRatePattern(exchangeRate));
-    ConsoleWriteLine(Cp437FromUtf8(" Canadian│OtherCurrency│OC ..."));
+    ConsoleWriteLine(kRateNoteEnd.View());
     ConsoleWriteLine();
     return RateAnswer::Rate;
 }

@@ -4,7 +4,7 @@
 
 #include "console/Colors.h"
 #include "console/Console.h"
-#include "console/Cp437.h"
+#include "console/Cp437Glyphs.h"
 #include "console/StatusRow.h"
 #include "format/RatePattern.h"
 
@@ -37,37 +37,39 @@ void WriteBanner(OutputMode mode)
 
 void WriteWhatFrame()
 {
-    static const std::string frame = PaddedTo(Cp437FromUtf8("┌CONVERT WHAT? ┐"), kScreenColumns);
-    ConsoleWriteLine(frame);
+    static constexpr auto frame = Cp437TextOf<kScreenColumns>({{"┌CONVERT WHAT? ┐"}, {" ", kScreenColumns - 16}});
+    static_assert(frame.size == kScreenColumns);
+    ConsoleWriteLine(frame.View());
 }
 
 void WriteVerbosePromptBlock(const DialogueState& state)
 {
-    static const std::string noteEnd = Cp437FromUtf8(" Canadian│Other_Currency in this program, at this time.");
-    static const std::string usage =
-        Cp437FromUtf8("Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]");
+    static constexpr auto noteEnd =
+        Cp437TextOf<kScreenColumns>({{" Canadian│Other_Currency in this program, at this time."}});
+    constexpr std::string_view usageText = "Brief│Verbose│?│NUMBER [MetricPrefix]UNIT [PER [MetricPrefix]UNIT]";
+    static constexpr auto usage = Cp437TextOf<kScreenColumns>({{usageText}});
     // With the repeat mark the line is 80 wide: its pending line break is the only one.
-    static const std::string usageWithMark = usage + Cp437FromUtf8("│LastWhat? '│x");
+    static constexpr auto usageWithMark = Cp437TextOf<kScreenColumns>({{usageText}, {"│LastWhat? '│x"}});
     // The ?3 and ?2 marks point at MetricPrefix and UNIT on the line above.
-    static const std::string frame =
-        Cp437FromUtf8("┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 ");
-    static const std::string input =
-        Cp437FromUtf8(" INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT.");
+    static constexpr auto frame = Cp437TextOf<kScreenColumns>(
+        {{"┌CONVERT WHAT? ┬►       ?3┘         ?2┘         ?3┘         ?2┘                 "}});
+    static constexpr auto input =
+        Cp437TextOf<kScreenColumns>({{" INPUT, as above; or type ? [1│2│3│4│5│6]; or type  / ◄──┘ to EXIT."}});
     ConsoleWrite("NOTE:-  1 US_$ = ");
     ConsoleWrite(FormatRatePattern(state.exchangeRate));
-    ConsoleWriteLine(noteEnd);
-    ConsoleWriteLine(state.repeatMark ? usageWithMark : usage);
-    ConsoleWriteLine(frame);
-    ConsoleWriteLine(input);
+    ConsoleWriteLine(noteEnd.View());
+    ConsoleWriteLine((state.repeatMark ? usageWithMark : usage).View());
+    ConsoleWriteLine(frame.View());
+    ConsoleWriteLine(input.View());
 }
 
 void WriteWhatStatus(bool repeatMark)
 {
-    static const std::string withMark =
-        Cp437FromUtf8("B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘");
-    static const std::string withoutMark =
-        Cp437FromUtf8("B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘");
-    WriteStatusRow(repeatMark ? withMark : withoutMark);
+    static constexpr auto withMark = Cp437TextOf<kScreenColumns>(
+        {{"B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last WHAT? '│Ans x║EXIT / ◄──┘"}});
+    static constexpr auto withoutMark = Cp437TextOf<kScreenColumns>(
+        {{"B│V│?#│n [MetricPrefix]UNIT [PER [MetPrefix]UNIT]║? [1│2│3│4│5│6]║ EXIT = / ◄──┘"}});
+    WriteStatusRow((repeatMark ? withMark : withoutMark).View());
 }
 
 // From the banner on: the status text, then the prompt block directly under
@@ -87,7 +89,7 @@ void FinishCycleHeader(const DialogueState& state)
 
 // Writes a shown line over the typed one on the row above the cursor, then
 // the hint in bright white; returns the rows the shown line takes.
-int ShowOverTypedLine(const std::string& line, bool lineBreak, const std::string& hint)
+int ShowOverTypedLine(const std::string& line, bool lineBreak, std::string_view hint)
 {
     LocateRow(ConsoleRow() - 1);
     const std::string shown = std::string(12, ' ') + line;
@@ -123,10 +125,10 @@ void ShowCycleHeader(DialogueState& state)
 {
     state.rows.shown = 1;
     if (!state.repeatMark) {
-        static const std::string headerStatus =
-            Cp437FromUtf8(" B │ V ║ EXIT   / ◄──┘    ║ Any other key = DEFAULT i.e., `Brief'.              ");
+        static constexpr auto headerStatus = Cp437TextOf<kScreenColumns>(
+            {{" B │ V ║ EXIT   / ◄──┘    ║ Any other key = DEFAULT i.e., `Brief'.              "}});
         const int r = ConsoleRow();
-        WriteStatusRow(headerStatus);
+        WriteStatusRow(headerStatus.View());
         LocateRow(r + 1);
     }
     FinishCycleHeader(state);
@@ -166,24 +168,24 @@ void ShowReuseEcho(WrappedRows& rows, const std::string& line)
 
 void ShowPreviousWhat(const ReuseTexts& reuse, WrappedRows& rows)
 {
-    static const std::string hint =
-        Cp437FromUtf8("...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT.");
-    rows.shown = ShowOverTypedLine(reuse.previousWhat, true, hint);
+    static constexpr auto hint = Cp437TextOf<kScreenColumns>(
+        {{"...this was previous `CONVERT WHAT?' input. Type new input O│R ◄─┘ TO REUSE IT."}});
+    rows.shown = ShowOverTypedLine(reuse.previousWhat, true, hint.View());
 }
 
 void ShowRawAnswer(const ReuseTexts& reuse, WrappedRows& rows)
 {
-    static const std::string hint =
-        Cp437FromUtf8("Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result");
-    rows.shown = ShowOverTypedLine(reuse.rawAnswerText, false, hint);
+    static constexpr auto hint =
+        Cp437TextOf<kScreenColumns>({{"Type new input│ ◄─┘ To reuse this RAW answer. │ =◄─┘ To reuse (±Abs) result"}});
+    rows.shown = ShowOverTypedLine(reuse.rawAnswerText, false, hint.View());
 }
 
 void ShowConvertToPrompt(const std::string& previousWhat, WrappedRows& rows, OutputMode mode)
 {
-    static const std::string status =
-        Cp437FromUtf8("B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘");
+    static constexpr auto status = Cp437TextOf<kScreenColumns>(
+        {{"B│V│?[1│2│3│4│5]│[MetricPrefix]UNIT [PER [MetPrefix]UNIT]║Last TO? '║EXIT / ◄──┘"}});
     const int savedRow = ConsoleRow();
-    WriteStatusRow(status, 1);
+    WriteStatusRow(status.View(), 1);
     // The pending line break of the status row puts the first blanks one row lower.
     LocateRow(savedRow - 1 - rows.input);
     for (int row = 0; row < rows.input; ++row) {

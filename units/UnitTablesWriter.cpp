@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/UnitStreamText.h"
 #include "units/UnitTableReader.h"
@@ -27,7 +28,8 @@ std::string Literal(std::string_view text)
     std::string literal = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == ' ') {
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == ' ') {
             literal += c;
         } else {
             char escape[5];
@@ -91,12 +93,30 @@ void WriteTables(std::ostream& out, const StreamUnitTables& tables)
             out << "    {" << u << ", " << Number(multiple) << "},\n";
         }
     }
-    out << "};\n\n} // namespace\n\nconstinit UnitTables builtInUnitTables = {\n"
+    // The names one after another: the rows say where each stands.
+    out << "};\n\n} // namespace\n\nconst char kTableNameText[] =";
+    std::size_t textSize = 0;
+    const auto place = [&](std::string_view name) {
+        out << "\n    " << Literal(name);
+        const std::string placed = "{" + std::to_string(textSize) + "u, " + std::to_string(name.size()) + "u}";
+        textSize += name.size();
+        return placed;
+    };
+    std::vector<std::string> prefixNames;
+    std::vector<std::string> unitNames;
+    for (int k = 0; k <= tables.highestPrefix; ++k) {
+        prefixNames.push_back(place(tables.prefixes[k].name));
+    }
+    for (int u = 0; u <= tables.highestUnit; ++u) {
+        unitNames.push_back(place(tables.units[u].name));
+    }
+    out << ";\n\nconstinit UnitTables builtInUnitTables = {\n"
         << "    " << tables.highestDimension << ", " << tables.highestPrefix << ", " << tables.highestUnit << ",\n"
         << "    {{\n";
     for (int k = 0; k <= tables.highestPrefix; ++k) {
         const StreamPrefixRow& row = tables.prefixes[k];
-        out << "        {" << Literal(row.name) << ", " << Number(row.value) << ", " << row.length << "},\n";
+        out << "        {" << prefixNames[static_cast<std::size_t>(k)] << ", " << Number(row.value) << ", "
+            << row.length << "},\n";
     }
     out << "    }},\n    {{\n";
     for (int d = 0; d <= tables.highestDimension; ++d) {
@@ -105,8 +125,8 @@ void WriteTables(std::ostream& out, const StreamUnitTables& tables)
     out << "    }},\n    {{\n";
     for (int u = 0; u <= tables.highestUnit; ++u) {
         const StreamUnitRow& row = tables.units[u];
-        out << "        {" << Literal(row.name) << ", " << Number(ExchangeRateMultiple(row.name) != 0 ? 0 : row.factor)
-            << ", {";
+        out << "        {" << unitNames[static_cast<std::size_t>(u)] << ", "
+            << Number(ExchangeRateMultiple(row.name) != 0 ? 0 : row.factor) << ", {";
         for (int d = 0; d < kDimensionCount; ++d) {
             out << (d == 0 ? "" : ", ") << static_cast<int>(row.exponents[d]); // whole numbers in the stream
         }
