@@ -37,6 +37,13 @@ have_valgrind=$(command -v valgrind > /dev/null && echo 1 || echo 0)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Each program is timed as an installed copy: the file as the linker wrote
+# it, in many small writes, maps in with more page faults than the same
+# bytes written whole.
+cp "$kalvor" "$work/kalvor" && kalvor=$work/kalvor
+cp "$minimal" "$work/minimal" && minimal=$work/minimal
+cp "$do_nothing" "$work/do-nothing" && do_nothing=$work/do-nothing
+
 # The same conversions in each program's own spelling: ours|its CONVERT WHAT
 # line, ours|its CONVERT TO line.
 cat > "$work/pairs" << 'EOF'
