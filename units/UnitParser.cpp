@@ -286,8 +286,7 @@ std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
     }
     for (int p = 0; p <= Tables().highestPrefix; ++p) {
         const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(p)];
-        std::string longName(prefix.name);
-        ExpandPrefixName(longName);
+        const std::string_view longName = PrefixLongName(prefix.name);
         if (longName == prefix.name && length.size() > longName.size() && length.starts_with(longName)) {
             if (const std::optional<WordedLength> onPrefix = readsAs(prefix.name, prefix.value)) {
                 return onPrefix;
@@ -318,8 +317,7 @@ std::optional<int> SplitOffPrefix(UnitReading& state, const std::string& word, s
         return std::nullopt;
     }
     const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
-    std::string longName(prefixRow.name);
-    ExpandPrefixName(longName);
+    const std::string_view longName = PrefixLongName(prefixRow.name);
     const bool isLongName = longName == prefixRow.name;
     if (splitting.restMustNameUnit && !(splitting.longNamesMayFollow && isLongName)) {
         return std::nullopt;
