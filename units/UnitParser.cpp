@@ -457,8 +457,12 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
 ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& line, std::size_t at,
                          std::string_view answer)
 {
-    // numberText stays the same for the whole specification.
-    const double typedNumber = NumericPrefixValue(state.parse.numberText);
+    // numberText stays the same for the whole specification, and mostly for the cycle.
+    if (state.parse.typedNumberText != state.parse.numberText) {
+        state.parse.typedNumber = NumericPrefixValue(state.parse.numberText);
+        state.parse.typedNumberText = state.parse.numberText;
+    }
+    const double typedNumber = state.parse.typedNumber;
     std::string& word = state.words.unitToken;
     ParseTrace& trace = state.trace;
     const std::string& text = trace.line;

@@ -30,6 +30,10 @@ struct ParseValues {
     double power = 1;
     std::string powerText;
     std::string pluralMark;
+    // The number at the start of numberText, and the numberText it was read
+    // from: both sides of a cycle read the same one.
+    double typedNumber = 0;
+    std::string typedNumberText;
 
     bool operator==(const ParseValues&) const = default;
 };
@@ -52,6 +56,8 @@ inline void ClearInPlace(ParseValues& parse)
     parse.power = 1;
     parse.powerText.clear();
     parse.pluralMark.clear();
+    parse.typedNumber = 0;
+    parse.typedNumberText.clear();
 }
 
 // The result unit wording's texts; cleared with every CONVERT WHAT line.

@@ -10,7 +10,7 @@ namespace {
 TEST(ClearInPlace, LeavesEachRecordAsNew)
 {
     WordFlags words{"KILOMETRES", "s", 1};
-    ParseValues parse{62, "62 ", -1, 1000, 2, "^2", "s"};
+    ParseValues parse{62, "62 ", -1, 1000, 2, "^2", "s", 62, "62 "};
     WordingTexts wording{"Kilo", "Metre", "KiloMetres", "Hour", "Mile ", 3, 4, 2, true, "Hour "};
     ClearInPlace(words);
     ClearInPlace(parse);
