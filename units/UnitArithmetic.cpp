@@ -61,8 +61,8 @@ void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepEx
     const UnitRow& unit = tables.units[static_cast<std::size_t>(row)];
     // An exponent 0 takes a finite step to 0: only the row's other dimensions change.
     const unsigned allDimensions = (1u << (tables.highestDimension + 1)) - 1;
-    for (unsigned dimensions = std::isfinite(stepExponent) ? unit.dimensions : allDimensions;
-         dimensions != 0; dimensions &= dimensions - 1) {
+    for (unsigned dimensions = std::isfinite(stepExponent) ? unit.dimensions : allDimensions; dimensions != 0;
+         dimensions &= dimensions - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(dimensions));
         const double step = unit.exponents[i] * stepExponent;
         if (step == 0) {

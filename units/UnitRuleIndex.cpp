@@ -232,7 +232,8 @@ constexpr RewrittenSpellings CollectRewrittenSpellings()
         spellings.firstStarts);
     for (const RewrittenSpelling& spelling : all) {
         const std::string_view word = spelling.word;
-        spellings.secondLetters[LetterSlot(word.front())] |= word.size() == 1 ? kOneLetterRow : SecondLetterBit(word[1]);
+        spellings.secondLetters[LetterSlot(word.front())] |=
+            word.size() == 1 ? kOneLetterRow : SecondLetterBit(word[1]);
     }
     FileByLetter(
         qualifiers, [](std::string_view word) { return LetterSlot(word.back()); }, spellings.qualifiersByLast,
