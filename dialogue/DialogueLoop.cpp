@@ -93,9 +93,9 @@ void RemoveUnderscores(std::string& line)
 // afresh with every CONVERT WHAT line.
 void ClearWorkingValues(DialogueState& state)
 {
-    state.words = {};
-    state.parse = {};
-    state.wording = {};
+    ClearInPlace(state.words);
+    ClearInPlace(state.parse);
+    ClearInPlace(state.wording);
 }
 
 // "=" and the empty line stand for an earlier line.

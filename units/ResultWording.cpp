@@ -362,13 +362,21 @@ void FinishToWord(std::string& to, ToWordForm& form, const WordingTexts& wording
 
 } // namespace
 
-void ExpandPrefixName(std::string& prefixText)
+std::string_view PrefixLongName(std::string_view prefixText)
 {
     for (const PrefixName& prefix : kPrefixNames) {
         if (prefixText == prefix.symbol) {
-            prefixText = prefix.longName;
-            return;
+            return prefix.longName;
         }
+    }
+    return prefixText;
+}
+
+void ExpandPrefixName(std::string& prefixText)
+{
+    const std::string_view longName = PrefixLongName(prefixText);
+    if (longName.data() != prefixText.data()) {
+        prefixText = longName;
     }
 }
 

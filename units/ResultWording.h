@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "units/UnitReading.h"
 
@@ -9,6 +10,8 @@ namespace kalvor {
 // A short prefix symbol ("k", "mi", "u") as its long name ("Kilo", "Milli",
 // "Micro"); long names stay.
 void ExpandPrefixName(std::string& prefixText);
+// The same without a copy: the long name, or prefixText itself.
+std::string_view PrefixLongName(std::string_view prefixText);
 
 // Words the resolved unit specifier (row index) into previousWhat and
 // sourceUnitText on the WHAT side, or previousTo on the TO side; typedNumber

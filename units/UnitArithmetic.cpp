@@ -1,5 +1,6 @@
 #include "units/UnitArithmetic.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -58,8 +59,11 @@ void AddUnitExponents(DimensionVector& accumulatedVector, int row, double stepEx
 {
     const UnitTables& tables = Tables();
     const UnitRow& unit = tables.units[static_cast<std::size_t>(row)];
-    const auto dimensions = static_cast<std::size_t>(tables.highestDimension + 1);
-    for (std::size_t i = 0; i < dimensions; ++i) {
+    // An exponent 0 takes a finite step to 0: only the row's other dimensions change.
+    const unsigned allDimensions = (1u << (tables.highestDimension + 1)) - 1;
+    for (unsigned dimensions = std::isfinite(stepExponent) ? unit.dimensions : allDimensions; dimensions != 0;
+         dimensions &= dimensions - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(dimensions));
         const double step = unit.exponents[i] * stepExponent;
         if (step == 0) {
             continue; // most rows have most exponents 0: that sum stays as it is

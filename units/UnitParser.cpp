@@ -286,8 +286,7 @@ std::optional<WordedLength> LengthOfPoweredRow(int row, int lengthPower)
     }
     for (int p = 0; p <= Tables().highestPrefix; ++p) {
         const PrefixRow& prefix = Tables().prefixes[static_cast<std::size_t>(p)];
-        std::string longName(prefix.name);
-        ExpandPrefixName(longName);
+        const std::string_view longName = PrefixLongName(prefix.name);
         if (longName == prefix.name && length.size() > longName.size() && length.starts_with(longName)) {
             if (const std::optional<WordedLength> onPrefix = readsAs(prefix.name, prefix.value)) {
                 return onPrefix;
@@ -318,8 +317,7 @@ std::optional<int> SplitOffPrefix(UnitReading& state, const std::string& word, s
         return std::nullopt;
     }
     const PrefixRow& prefixRow = Tables().prefixes[static_cast<std::size_t>(*prefix)];
-    std::string longName(prefixRow.name);
-    ExpandPrefixName(longName);
+    const std::string_view longName = PrefixLongName(prefixRow.name);
     const bool isLongName = longName == prefixRow.name;
     if (splitting.restMustNameUnit && !(splitting.longNamesMayFollow && isLongName)) {
         return std::nullopt;
@@ -459,8 +457,12 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
 ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& line, std::size_t at,
                          std::string_view answer)
 {
-    // numberText stays the same for the whole specification.
-    const double typedNumber = NumericPrefixValue(state.parse.numberText);
+    // numberText stays the same for the whole specification, and mostly for the cycle.
+    if (state.parse.typedNumberText != state.parse.numberText) {
+        state.parse.typedNumber = NumericPrefixValue(state.parse.numberText);
+        state.parse.typedNumberText = state.parse.numberText;
+    }
+    const double typedNumber = state.parse.typedNumber;
     std::string& word = state.words.unitToken;
     ParseTrace& trace = state.trace;
     const std::string& text = trace.line;

@@ -15,6 +15,8 @@ struct WordFlags {
     std::string unitToken;
     std::string pluralEnding;
     std::int16_t isCurrency = 0;
+
+    bool operator==(const WordFlags&) const = default;
 };
 
 // The unit specification parser's working values: the value converted, its
@@ -28,7 +30,35 @@ struct ParseValues {
     double power = 1;
     std::string powerText;
     std::string pluralMark;
+    // The number at the start of numberText, and the numberText it was read
+    // from: both sides of a cycle read the same one.
+    double typedNumber = 0;
+    std::string typedNumberText;
+
+    bool operator==(const ParseValues&) const = default;
 };
+
+// The word flags and working values as new, their strings keeping their
+// capacity, as they are cleared once a cycle.
+inline void ClearInPlace(WordFlags& words)
+{
+    words.unitToken.clear();
+    words.pluralEnding.clear();
+    words.isCurrency = 0;
+}
+
+inline void ClearInPlace(ParseValues& parse)
+{
+    parse.quantityValue = 0;
+    parse.numberText.clear();
+    parse.perSign = 1;
+    parse.prefixProduct = 1;
+    parse.power = 1;
+    parse.powerText.clear();
+    parse.pluralMark.clear();
+    parse.typedNumber = 0;
+    parse.typedNumberText.clear();
+}
 
 // The result unit wording's texts; cleared with every CONVERT WHAT line.
 struct WordingTexts {
@@ -49,7 +79,23 @@ struct WordingTexts {
     std::size_t lastPowerSize = 0;
     bool perWorded = false;
     std::string toDenominators;
+
+    bool operator==(const WordingTexts&) const = default;
 };
+
+inline void ClearInPlace(WordingTexts& wording)
+{
+    wording.prefixText.clear();
+    wording.unitWord.clear();
+    wording.whatWording.clear();
+    wording.toNumeratorWording.clear();
+    wording.singularNumerators.clear();
+    wording.lastNumeratorRow = -1;
+    wording.lastPrefixSize = 0;
+    wording.lastPowerSize = 0;
+    wording.perWorded = false;
+    wording.toDenominators.clear();
+}
 
 // The form of the TO word, kept across the CONVERT WHAT line: cleared when
 // the TO prompt is shown and when the TO wording is finished.

@@ -180,6 +180,9 @@ constexpr std::size_t kRewrittenQualifierCount = CountRewrittenSpellings(true);
 struct RewrittenSpellings {
     std::array<RewrittenSpelling, kRewrittenSpellingCount> byFirst{};
     std::array<std::uint16_t, 257> firstStarts{};
+    // For each first letter, the second letters its rows go on with
+    // (SecondLetterBit): most words begin no row at most places.
+    std::array<std::uint32_t, 256> secondLetters{};
     std::array<std::string_view, kRewrittenQualifierCount> qualifiersByLast{};
     std::array<std::uint16_t, 257> lastStarts{};
 };
@@ -201,6 +204,16 @@ constexpr void FileByLetter(const std::array<Item, N>& items, LetterOf letterOf,
     }
 }
 
+// The bit of a second letter (folded); 26 stands for every other character,
+// 27 for a row of one letter, which any second letter goes on.
+constexpr std::uint32_t kOneLetterRow = std::uint32_t{1} << 27;
+
+constexpr std::uint32_t SecondLetterBit(char c)
+{
+    const char upper = UpperLetter(c);
+    return std::uint32_t{1} << (upper >= 'A' && upper <= 'Z' ? upper - 'A' : 26);
+}
+
 constexpr RewrittenSpellings CollectRewrittenSpellings()
 {
     std::array<RewrittenSpelling, kRewrittenSpellingCount> all{};
@@ -217,6 +230,11 @@ constexpr RewrittenSpellings CollectRewrittenSpellings()
     FileByLetter(
         all, [](const RewrittenSpelling& spelling) { return LetterSlot(spelling.word.front()); }, spellings.byFirst,
         spellings.firstStarts);
+    for (const RewrittenSpelling& spelling : all) {
+        const std::string_view word = spelling.word;
+        spellings.secondLetters[LetterSlot(word.front())] |=
+            word.size() == 1 ? kOneLetterRow : SecondLetterBit(word[1]);
+    }
     FileByLetter(
         qualifiers, [](std::string_view word) { return LetterSlot(word.back()); }, spellings.qualifiersByLast,
         spellings.lastStarts);
@@ -295,6 +313,10 @@ bool RewrittenSpellingBeginsAt(std::string_view word, std::size_t position)
         return false;
     }
     const std::string_view rest = word.substr(position);
+    const std::uint32_t goOn = kRewrittenSpellings.secondLetters[LetterSlot(rest.front())];
+    if (rest.size() > 1 && (goOn & (SecondLetterBit(rest[1]) | kOneLetterRow)) == 0) {
+        return false;
+    }
     const auto candidates = SpellingsFiledFor(rest);
     return std::any_of(candidates.begin(), candidates.end(),
                        [&](const RewrittenSpelling& spelling) { return SpellingBeginsRest(spelling, rest); });

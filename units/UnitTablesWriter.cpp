@@ -130,7 +130,11 @@ void WriteTables(std::ostream& out, const StreamUnitTables& tables)
         for (int d = 0; d < kDimensionCount; ++d) {
             out << (d == 0 ? "" : ", ") << static_cast<int>(row.exponents[d]); // whole numbers in the stream
         }
-        out << "}, " << (row.keptByNormalization ? "true" : "false") << "},\n";
+        unsigned dimensions = 0;
+        for (int d = 0; d < kDimensionCount; ++d) {
+            dimensions |= row.exponents[d] != 0 ? 1u << d : 0u;
+        }
+        out << "}, " << (row.keptByNormalization ? "true" : "false") << ", " << dimensions << "},\n";
     }
     out << "    }},\n    {kNameSlots, kNameChunks, kNameLengths},\n    {{\n";
     WriteIntegers(out, tables.prefixesByFirstLetter, "u");

@@ -54,6 +54,9 @@ struct UnitRow {
     double factor = 0;
     DimensionVector exponents{};
     bool keptByNormalization = false; // the name normalizes to itself
+    std::uint8_t dimensions = 0;      // bit d: an exponent other than 0 in dimension d
 };
+
+static_assert(kDimensionCount <= 8, "a dimension is one bit of UnitRow::dimensions");
 
 } // namespace kalvor

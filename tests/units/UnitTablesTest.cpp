@@ -536,6 +536,9 @@ TEST(CompiledUnitTables, EqualWhatTheStreamReads)
             EXPECT_EQ(row.factor, read.units[u].factor) << row.name << " at " << rate;
             EXPECT_EQ(row.exponents, read.units[u].exponents) << row.name;
             EXPECT_EQ(row.keptByNormalization, read.units[u].keptByNormalization) << row.name;
+            for (int d = 0; d < kDimensionCount; ++d) {
+                EXPECT_EQ((row.dimensions >> d & 1) != 0, read.units[u].exponents[d] != 0) << row.name << " in " << d;
+            }
         }
         ASSERT_EQ(built.unitNames.slots.size(), read.unitNames.slots.size());
         for (std::size_t i = 0; i < read.unitNames.slots.size(); ++i) {
