@@ -152,18 +152,6 @@ int PrintRefusal(const OneShotBackend& backend, const std::vector<std::string>& 
     return 1;
 }
 
-std::optional<Prompt> PromptOf(DialogueStep step)
-{
-    switch (step) {
-    case DialogueStep::ConvertWhat:
-        return Prompt::What;
-    case DialogueStep::ConvertTo:
-        return Prompt::To;
-    default:
-        return std::nullopt;
-    }
-}
-
 // The shortest alias that names the unit and asks nothing: it begins with a
 // letter (a digit at CONVERT TO is refused) and is no ambiguous word itself.
 std::string_view DirectSpelling(std::string_view unit)
@@ -317,7 +305,7 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     case OneShotBackend::Stop::NeedsTarget:
         return RefuseUsage(err, "`" + invocation.operands[0] + "' needs a unit to convert to: kalvor WHAT TO");
     case OneShotBackend::Stop::AskedAgain:
-        return PrintRefusal(backend, keys, report, PromptOf(state.step), err);
+        return PrintRefusal(backend, keys, report, backend.AskedAgainAt(), err);
     case OneShotBackend::Stop::KeyWait:
         // The wait of a question, which the run has no key for.
         if (report.end != CycleEnd::Fault && report.askedWord != nullptr) {
