@@ -83,14 +83,22 @@ std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
     return std::nullopt;
 }
 
-// Writes the lines of a refusal, then ends the cycle.
-[[noreturn]] void Refuse(DialogueState& state, std::span<const std::string> lines,
-                         MessageEnd end = MessageEnd::LineBreak)
+// Writes the lines of a refusal; the caller ends the cycle, where the throw
+// has the fewest frames to unwind.
+void WriteRefusal(DialogueState& state, std::span<const std::string> lines, MessageEnd end = MessageEnd::LineBreak)
 {
     for (const std::string& line : lines) {
         WriteMessageLine(state, line, end);
     }
-    EndCycleWithMark(state.repeatMark);
+}
+
+// Writes a line for each dimension that does not cancel; true when there was one.
+bool RefusedAsIncompatible(DialogueState& state)
+{
+    const std::vector<std::string> refused = IncompatibilityLines(state.accumulatedVector);
+    // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
+    WriteRefusal(state, refused, MessageEnd::OverRow);
+    return !refused.empty();
 }
 
 // An underscore divides words for the reader only; one in the first place stays.
@@ -191,10 +199,9 @@ bool RunWhatBranches(DialogueState& state)
         const TemperatureShown shown = ShowTemperature(line, *scale);
         line.clear();
         if (shown != TemperatureShown::Screen) {
-            state.cycle.end = CycleEnd::WhatScreenRefused;
-            Refuse(state, TemperatureRefusalLines(shown));
+            WriteRefusal(state, TemperatureRefusalLines(shown));
         }
-        state.cycle.end = CycleEnd::WhatScreen;
+        state.cycle.end = shown == TemperatureShown::Screen ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
         EndCycleWithMark(state.repeatMark);
     }
     if (line.front() == '?') {
@@ -237,7 +244,9 @@ bool RunWhatLine(DialogueState& state)
     // "1O" no 1). Refused before the line becomes previousWhat, so that '
     // never offers it without them.
     if (!FilterDropsOnlyThousandsCommas(state.reuse.typedWhat)) {
-        Refuse(state, NumberPartRefusalLines());
+        WriteRefusal(state, NumberPartRefusalLines());
+        state.repeatMark = true;
+        throw EndCycle();
     }
     state.reuse.previousWhat = state.reuse.inputLine;
     state.reuse.sourceUnitText.assign(state.reuse.inputLine, blank + 1);
@@ -374,9 +383,8 @@ void ConvertToLine(DialogueState& state, std::optional<PromptCommand> typedComma
         ExitProgram();
     }
     ReadUnitLine(state);
-    if (const std::vector<std::string> refused = IncompatibilityLines(state.accumulatedVector); !refused.empty()) {
-        // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
-        Refuse(state, refused, MessageEnd::OverRow);
+    if (RefusedAsIncompatible(state)) {
+        EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);
     ClearTypedToRow(state.rows.input);
