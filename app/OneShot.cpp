@@ -119,21 +119,29 @@ std::vector<std::string> SpellingHelp(const std::vector<std::string>& keys, Prom
     return help;
 }
 
-// A refusal: the message rows after the last typed line, on err; from the
-// typed row on when the cycle wrote over it. When the prompt is asked again,
-// the rows stop before its repeated prompt row. The spelling help follows.
+// The rows of a refusal the number part's reading wrote, or of the fault
+// trap, which the report does not keep: the rows after the last typed line,
+// from the typed row on when the cycle wrote over it. When the prompt is
+// asked again, the rows stop before its repeated prompt row.
+std::vector<std::string> RowsAfterTypedLine(const OneShotBackend& backend, Prompt last, const CycleReport& report,
+                                            std::optional<Prompt> askedAgain)
+{
+    const OneShotBackend::TypedLine& line = backend.Line(last);
+    const std::size_t first = report.overTypedRow ? line.row : line.row + 1;
+    std::vector<std::string_view> shown = RowsBetween(backend.Transcript(), first, LastRow(backend));
+    if (askedAgain && !shown.empty() && shown.back() == backend.Line(*askedAgain).promptRow) {
+        shown.pop_back();
+    }
+    return {shown.begin(), shown.end()};
+}
+
+// A refusal: its message rows on err, as the report keeps them, then the spelling help.
 int PrintRefusal(const OneShotBackend& backend, const std::vector<std::string>& keys, const CycleReport& report,
                  std::optional<Prompt> askedAgain, std::FILE* err)
 {
     const Prompt last = backend.Line(Prompt::To).typed ? Prompt::To : Prompt::What;
-    const OneShotBackend::TypedLine& line = backend.Line(last);
-    const std::vector<std::string>& rows = backend.Transcript();
-    const std::size_t first = report.overTypedRow ? line.row : line.row + 1;
-    std::vector<std::string_view> shown = RowsBetween(rows, first, LastRow(backend));
-    if (askedAgain && !shown.empty() && shown.back() == backend.Line(*askedAgain).promptRow) {
-        shown.pop_back();
-    }
-    std::vector<std::string> message(shown.begin(), shown.end());
+    std::vector<std::string> message =
+        report.messageRows.empty() ? RowsAfterTypedLine(backend, last, report, askedAgain) : report.messageRows;
     const std::vector<std::string> help = SpellingHelp(keys, last, message);
     for (const std::string& row : message) {
         std::fprintf(err, "%s\n", row.c_str());
@@ -142,18 +150,6 @@ int PrintRefusal(const OneShotBackend& backend, const std::vector<std::string>& 
         std::fprintf(err, "%s\n", Cp437ToUtf8(text).c_str());
     }
     return 1;
-}
-
-std::optional<Prompt> PromptOf(DialogueStep step)
-{
-    switch (step) {
-    case DialogueStep::ConvertWhat:
-        return Prompt::What;
-    case DialogueStep::ConvertTo:
-        return Prompt::To;
-    default:
-        return std::nullopt;
-    }
 }
 
 // The shortest alias that names the unit and asks nothing: it begins with a
@@ -298,6 +294,7 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     }
 
     DialogueState state;
+    state.keepsMessageRows = true;
     const std::optional<std::string> to = keys.size() > 1 ? std::optional(keys[1]) : std::nullopt;
     OneShotBackend backend(state, invocation.rate.value_or(""), keys[0], to);
     ConsoleStart(backend);
@@ -308,7 +305,7 @@ int RunOneShot(const Invocation& invocation, std::FILE* out, std::FILE* err)
     case OneShotBackend::Stop::NeedsTarget:
         return RefuseUsage(err, "`" + invocation.operands[0] + "' needs a unit to convert to: kalvor WHAT TO");
     case OneShotBackend::Stop::AskedAgain:
-        return PrintRefusal(backend, keys, report, PromptOf(state.step), err);
+        return PrintRefusal(backend, keys, report, backend.AskedAgainAt(), err);
     case OneShotBackend::Stop::KeyWait:
         // The wait of a question, which the run has no key for.
         if (report.end != CycleEnd::Fault && report.askedWord != nullptr) {

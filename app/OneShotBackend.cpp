@@ -27,6 +27,7 @@ void OneShotBackend::StopAt(Stop stop)
 void OneShotBackend::BeginLine(Prompt prompt, const Screen& screen)
 {
     if (lines_[prompt].typed) {
+        askedAgain_ = prompt;
         StopAt(Stop::AskedAgain);
     }
     if (!text_[prompt]) {

@@ -40,6 +40,8 @@ public:
     };
 
     Stop StopReason() const { return stop_; }
+    // The prompt read again, when the run stopped for that.
+    std::optional<Prompt> AskedAgainAt() const { return askedAgain_; }
     const TypedLine& Line(Prompt prompt) const { return lines_[prompt]; }
     // The rows that left, then the final 25.
     const std::vector<std::string>& Transcript() const { return rows_; }
@@ -58,6 +60,7 @@ private:
     std::string keys_;               // its keys, Enter last
     std::size_t next_ = 0;
     Stop stop_ = Stop::None;
+    std::optional<Prompt> askedAgain_;
     std::vector<std::string> rows_;
     std::size_t cursorRow_ = 0;
 };

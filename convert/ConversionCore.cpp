@@ -1,27 +1,20 @@
 #include "convert/ConversionCore.h"
 
-#include <string>
-
-#include "console/Console.h"
 #include "units/UnitTables.h"
 
 namespace kalvor {
 
-bool CheckCompatibility(const DimensionVector& accumulatedVector)
+std::vector<std::string> IncompatibilityLines(const DimensionVector& accumulatedVector)
 {
     const UnitTables& tables = Tables();
-    bool compatible = true;
+    std::vector<std::string> lines;
     for (int d = 0; d <= tables.highestDimension; ++d) {
         if (accumulatedVector[static_cast<std::size_t>(d)] != 0) {
-            // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
-            ConsoleWrite(std::string(tables.dimensionNames[static_cast<std::size_t>(d)]) +
-                         " Dimension incompatibility                 ");
-            ConsoleBlankRestOfRow();
-            ConsoleLineBreak();
-            compatible = false;
+            lines.push_back(std::string(tables.dimensionNames[static_cast<std::size_t>(d)]) +
+                            " Dimension incompatibility                 ");
         }
     }
-    return compatible;
+    return lines;
 }
 
 } // namespace kalvor

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "units/UnitTypes.h"
 
 namespace kalvor {
 
-// Prints a line for each dimension of accumulatedVector that is not zero;
-// true when there is none.
-bool CheckCompatibility(const DimensionVector& accumulatedVector);
+// A line for each dimension of accumulatedVector that is not zero, as the
+// refusal of the conversion writes it; none when the two sides agree.
+std::vector<std::string> IncompatibilityLines(const DimensionVector& accumulatedVector);
 
 } // namespace kalvor

@@ -1,15 +1,27 @@
 #include "convert/NumberPartRefusal.h"
 
+#include <array>
+
 #include "console/Console.h"
 #include "console/Cp437.h"
 
 namespace kalvor {
 
+std::span<const std::string> NumberPartRefusalLines()
+{
+    static const std::array<std::string, 3> lines = {
+        Cp437FromUtf8("A numeric input, NOT 0, is required; integer &/or decimal number│fraction,"),
+        "or a proper arithmetic expression with correctly paired () parentheses.",
+        "Then, a SPACE.  Then, the unit specification.",
+    };
+    return lines;
+}
+
 void RefuseNumberPart(bool& repeatMark)
 {
-    ConsoleWriteLine(Cp437FromUtf8("A numeric input, NOT 0, is required; integer &/or decimal number│fraction,"));
-    ConsoleWriteLine("or a proper arithmetic expression with correctly paired () parentheses.");
-    ConsoleWriteLine("Then, a SPACE.  Then, the unit specification.");
+    for (const std::string& line : NumberPartRefusalLines()) {
+        ConsoleWriteLine(line);
+    }
     repeatMark = true;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 namespace kalvor {
 
 // The three lines for a number part that is 0, holds no number or cannot be
-// read as one; sets repeatMark. The cycle then starts over at its header.
+// read as one (code page 437).
+std::span<const std::string> NumberPartRefusalLines();
+
+// Writes those lines and sets repeatMark. The cycle then starts over at its header.
 void RefuseNumberPart(bool& repeatMark);
 
 } // namespace kalvor

@@ -1,6 +1,7 @@
 #include "convert/Temperature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -162,14 +163,6 @@ bool IsAbsoluteScale(TemperatureScale scale)
     return scale == TemperatureScale::Kelvin || scale == TemperatureScale::Rankine;
 }
 
-void ShowBelowAbsoluteZero()
-{
-    ConsoleWriteLine(Cp437FromUtf8("BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),"));
-    ConsoleWriteLine(Cp437FromUtf8("                  (                -459.67 °F, exactly),"));
-    ConsoleWriteLine("                  (                 0       Kelvin).");
-    ConsoleWriteLine("                  (                 0       Rankine).");
-}
-
 TemperatureValues ValuesOf(TemperatureScale scale, double typed)
 {
     return typed == AbsoluteZeroOf(scale) ? kAbsoluteZero : DerivedValues(scale, typed);
@@ -222,7 +215,18 @@ double TemperatureIn(TemperatureScale scale, double typed, TemperatureScale targ
     return ValueOf(ValuesOf(scale, typed), target);
 }
 
-bool ShowTemperature(std::string_view line, TemperatureScale scale, bool& repeatMark)
+std::span<const std::string> TemperatureRefusalLines(TemperatureShown refusal)
+{
+    static const std::array<std::string, 4> belowAbsoluteZero = {
+        Cp437FromUtf8("BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),"),
+        Cp437FromUtf8("                  (                -459.67 °F, exactly),"),
+        "                  (                 0       Kelvin).",
+        "                  (                 0       Rankine).",
+    };
+    return refusal == TemperatureShown::BelowAbsoluteZero ? belowAbsoluteZero : NumberPartRefusalLines();
+}
+
+TemperatureShown ShowTemperature(std::string_view line, TemperatureScale scale)
 {
     // The value ends at the blank that ends the number part. A number part
     // that is not one number as a whole ("2*3", "(1-300)"), or a number that
@@ -232,16 +236,14 @@ bool ShowTemperature(std::string_view line, TemperatureScale scale, bool& repeat
     // Its length first: a refused number part is never read as a value, whose overflow would trap.
     const std::size_t numberLength = NumericPrefixLength(numberPart);
     if (numberLength == 0 || numberLength < numberPart.size() || NumberGoesOnPastTheBlank(line.substr(blank))) {
-        RefuseNumberPart(repeatMark);
-        return false;
+        return TemperatureShown::NumberRefused;
     }
     const double typed = NumericPrefixValue(numberPart);
     if (typed < AbsoluteZeroOf(scale)) {
-        ShowBelowAbsoluteZero();
-        return false;
+        return TemperatureShown::BelowAbsoluteZero;
     }
     ShowScreen(scale, typed);
-    return true;
+    return TemperatureShown::Screen;
 }
 
 } // namespace kalvor

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/Cp437.h"
@@ -15,6 +17,7 @@
 #include "convert/Temperature.h"
 #include "dialogue/ExitScreen.h"
 #include "dialogue/InputErrors.h"
+#include "dialogue/MessageRows.h"
 #include "dialogue/PromptCommands.h"
 #include "dialogue/ScreenLayout.h"
 #include "dialogue/UnitCompletion.h"
@@ -78,6 +81,24 @@ std::optional<TemperatureScale> TypedTemperatureScale(std::string_view line)
         return TemperatureScale::Rankine;
     }
     return std::nullopt;
+}
+
+// Writes the lines of a refusal; the caller ends the cycle, where the throw
+// has the fewest frames to unwind.
+void WriteRefusal(DialogueState& state, std::span<const std::string> lines, MessageEnd end = MessageEnd::LineBreak)
+{
+    for (const std::string& line : lines) {
+        WriteMessageLine(state, line, end);
+    }
+}
+
+// Writes a line for each dimension that does not cancel; true when there was one.
+bool RefusedAsIncompatible(DialogueState& state)
+{
+    const std::vector<std::string> refused = IncompatibilityLines(state.accumulatedVector);
+    // The first line may stand over an answered FARADAY, GAMMA or CHAIN question.
+    WriteRefusal(state, refused, MessageEnd::OverRow);
+    return !refused.empty();
 }
 
 // An underscore divides words for the reader only; one in the first place stays.
@@ -175,9 +196,12 @@ bool RunWhatBranches(DialogueState& state)
     std::string& line = state.reuse.inputLine;
     ApplyWhatShorthands(line);
     if (const std::optional<TemperatureScale> scale = TypedTemperatureScale(line)) {
-        const bool shown = ShowTemperature(line, *scale, state.repeatMark);
-        state.cycle.end = shown ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
+        const TemperatureShown shown = ShowTemperature(line, *scale);
         line.clear();
+        if (shown != TemperatureShown::Screen) {
+            WriteRefusal(state, TemperatureRefusalLines(shown));
+        }
+        state.cycle.end = shown == TemperatureShown::Screen ? CycleEnd::WhatScreen : CycleEnd::WhatScreenRefused;
         EndCycleWithMark(state.repeatMark);
     }
     if (line.front() == '?') {
@@ -212,7 +236,7 @@ bool RunWhatLine(DialogueState& state)
 
     const std::size_t blank = state.reuse.inputLine.find(' ');
     if (blank == std::string::npos || blank + 1 >= state.reuse.inputLine.size()) {
-        ShowInputErrorHint(state.reuse.typedWhat);
+        ShowInputErrorHint(state);
         state.cycle.overTypedRow = true;
         EndCycleWithMark(state.repeatMark);
     }
@@ -220,7 +244,8 @@ bool RunWhatLine(DialogueState& state)
     // "1O" no 1). Refused before the line becomes previousWhat, so that '
     // never offers it without them.
     if (!FilterDropsOnlyThousandsCommas(state.reuse.typedWhat)) {
-        RefuseNumberPart(state.repeatMark);
+        WriteRefusal(state, NumberPartRefusalLines());
+        state.repeatMark = true;
         throw EndCycle();
     }
     state.reuse.previousWhat = state.reuse.inputLine;
@@ -261,7 +286,7 @@ ToStep CheckToLine(DialogueState& state, std::optional<PromptCommand>& command)
 {
     const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
-        ConsoleWriteLine(" A numeric prefix is not allowed; if required, use a metric prefix.");
+        WriteMessageLine(state, " A numeric prefix is not allowed; if required, use a metric prefix.");
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
@@ -315,7 +340,7 @@ ToStep CheckToLine(DialogueState& state, std::optional<PromptCommand>& command)
         break;
     }
     if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
-        ConsoleWriteLine("A sign prefix is not allowed.");
+        WriteMessageLine(state, "A sign prefix is not allowed.");
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
@@ -358,7 +383,7 @@ void ConvertToLine(DialogueState& state, std::optional<PromptCommand> typedComma
         ExitProgram();
     }
     ReadUnitLine(state);
-    if (!CheckCompatibility(state.accumulatedVector)) {
+    if (RefusedAsIncompatible(state)) {
         EndCycleWithMark(state.repeatMark);
     }
     FinishToWording(state.reuse.previousTo, state.toForm, state.wording, state.parse.quantityValue);

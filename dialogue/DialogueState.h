@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "format/ResultTexts.h"
 #include "units/UnitNameTables.h"
@@ -25,12 +26,15 @@ enum class CycleEnd {
 
 // The report of a cycle: how it ended, whether the rows of its end begin on
 // the row of the line typed last, written over it (the INPUT ERROR banner; a
-// result, or its fault, over the typed CONVERT TO line), and the word whose
-// question waits for its key, while it waits.
+// result, or its fault, over the typed CONVERT TO line), the word whose
+// question waits for its key, while it waits, and, where the record keeps
+// them, the rows of the refusal messages the cycle wrote, as the screen shows
+// them (UTF-8, trailing blanks left out).
 struct CycleReport {
     CycleEnd end = CycleEnd::Ended;
     bool overTypedRow = false;
     const AmbiguousWord* askedWord = nullptr;
+    std::vector<std::string> messageRows;
 };
 
 // The texts the reuse forms and commands offer again (', =, ANS, the empty
@@ -64,6 +68,8 @@ struct DialogueState : UnitReading {
     bool repeatMark = false;
     DialogueStep step = DialogueStep::Working;
     CycleReport cycle;
+    // The cycle's report keeps its message rows, for a caller that prints them.
+    bool keepsMessageRows = false;
 
     ReuseTexts reuse;
     WrappedRows rows;

@@ -4,6 +4,7 @@
 
 #include "console/Console.h"
 #include "console/Cp437.h"
+#include "dialogue/MessageRows.h"
 
 namespace kalvor {
 
@@ -31,16 +32,16 @@ constexpr std::string_view kHintLines[] = {
 
 } // namespace
 
-void ShowInputErrorHint(const std::string& typedWhat)
+void ShowInputErrorHint(DialogueState& state)
 {
     static const std::string banner = Cp437FromUtf8("◄════  ◄════  ◄════ I N P U T   E R R O R ! ◄════  ◄════ ");
     const int typedRow = ConsoleRow() - 1;
     ConsoleLocate(typedRow, std::nullopt);
     ConsoleWriteLine(std::string(kScreenColumns, ' '));
     ConsoleLocate(typedRow, std::nullopt);
-    ConsoleWriteLine(typedWhat + banner);
+    WriteMessageLine(state, state.reuse.typedWhat + banner);
     for (std::string_view line : kHintLines) {
-        ConsoleWriteLine(Cp437FromUtf8(line));
+        WriteMessageLine(state, Cp437FromUtf8(line));
     }
 }
 

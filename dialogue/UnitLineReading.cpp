@@ -4,6 +4,7 @@
 #include "console/Console.h"
 #include "console/Cp437.h"
 #include "convert/DimensionQuery.h"
+#include "dialogue/MessageRows.h"
 #include "format/CycleEnd.h"
 #include "units/UnitNormalization.h"
 
@@ -24,13 +25,10 @@ void ReadUnitLine(DialogueState& state)
     case ReadingEnd::Question:
         return;
     case ReadingEnd::Undefined:
-        ConsoleWriteLine(RefusalMessage(outcome));
+        WriteMessageLine(state, RefusalMessage(outcome));
         break;
     case ReadingEnd::PowerError:
-        // The line may stand over an answered FARADAY, GAMMA or CHAIN question.
-        ConsoleWrite(RefusalMessage(outcome));
-        ConsoleBlankRestOfRow();
-        ConsoleLineBreak();
+        WriteMessageLine(state, RefusalMessage(outcome), MessageEnd::OverRow);
         break;
     }
     EndCycleWithMark(state.repeatMark);

@@ -198,6 +198,7 @@ while IFS='|' read -r what to first count; do
 done <<'CASES'
 5 XYZZY|METRES|Undefined prefix OR unit within last input ` ... ?XYZZY? ...'|1
 5 METRES|XYZZY|Undefined prefix OR unit within last input ` ... ?XYZZY? ...'|1
+5 METRES|XYZZYQQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ|Undefined prefix OR unit within last input ` ... ?XYZZYQQQQQQQQQQQQQQQQQQQQQQQQQ|2
 ? XYZZY|-|Undefined prefix OR unit within last input ` ... ?XYZZY? ...'|1
 5 METRES^X|METRES|Power error in term `METRES^X'|1
 5 METRES|KILOGRAMS|DISTANCE Dimension incompatibility|2

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
@@ -26,17 +27,18 @@ double FactorOf(std::string_view name)
 
 class ConversionCore : public ParseFixture {
 protected:
-    // The row from column 1, trailing blanks kept.
-    static std::string RowStart(int row, std::size_t length) { return ScreenRowBytes(row).substr(0, length); }
-
-    // Converts and checks the dimensions; the value is the result.
+    // Converts and checks the dimensions; the value is the result, and the
+    // lines refusing the dimensions that do not cancel are kept.
     bool Convert(const std::string& numberText, const std::string& units, const std::string& to)
     {
         state = {};
         ParseWhat(numberText, units);
         ParseTo(to);
-        return CheckCompatibility(state.accumulatedVector);
+        refused = IncompatibilityLines(state.accumulatedVector);
+        return refused.empty();
     }
+
+    std::vector<std::string> refused;
 };
 
 TEST_F(ConversionCore, CompatibleConversions)
@@ -101,24 +103,11 @@ TEST_F(ConversionCore, DefinedRowsGiveTheDefinedValue)
 
 TEST_F(ConversionCore, EachDimensionThatDoesNotCancelIsReportedInIndexOrder)
 {
-    // Each line clears the rest of its row: the first may stand over an
-    // answered question.
-    for (int row : {4, 5}) {
-        ConsoleLocate(row, 1);
-        ConsoleWrite(std::string(80, 'X'));
-    }
-    ConsoleLocate(4, 1);
     EXPECT_FALSE(Convert("5 ", "METRES", "KILOGRAMS"));
-    EXPECT_EQ(ScreenRowBytes(4), "DISTANCE Dimension incompatibility" + std::string(46, ' '));
-    EXPECT_EQ(ScreenRowBytes(5), "MASS Dimension incompatibility" + std::string(50, ' '));
-    EXPECT_EQ(ConsoleRow(), 6);
+    EXPECT_EQ(refused, (std::vector<std::string>{"DISTANCE" + kMismatch, "MASS" + kMismatch}));
 
-    ConsoleLocate(10, 1);
     EXPECT_FALSE(Convert("8000 ", "BTU PER HOUR", "PER"));
-    EXPECT_EQ(RowStart(10, 51), "DISTANCE" + kMismatch);
-    EXPECT_EQ(RowStart(11, 47), "MASS" + kMismatch);
-    EXPECT_EQ(RowStart(12, 47), "TIME" + kMismatch);
-    EXPECT_EQ(ScreenRowText(13), "");
+    EXPECT_EQ(refused, (std::vector<std::string>{"DISTANCE" + kMismatch, "MASS" + kMismatch, "TIME" + kMismatch}));
 }
 
 TEST_F(ConversionCore, FractionalPowersAreSummedAsTheyAre)
@@ -148,25 +137,20 @@ TEST_F(ConversionCore, AFractionalMismatchIsReported)
     const struct {
         const char* units;
         const char* to;
-        const char* lines[2];
+        std::vector<std::string> dimensions;
     } cases[] = {
         {"FOOT^0.5", "SECOND^0.5", {"DISTANCE", "TIME"}},
-        {"KILOMETRE^2.5", "METRE^2", {"DISTANCE", ""}},
-        {"METRE^1.5", "METRE^2", {"DISTANCE", ""}},
-        {"METRE^0.5", "PER", {"DISTANCE", ""}},
+        {"KILOMETRE^2.5", "METRE^2", {"DISTANCE"}},
+        {"METRE^1.5", "METRE^2", {"DISTANCE"}},
+        {"METRE^0.5", "PER", {"DISTANCE"}},
     };
     for (const auto& c : cases) {
-        ConsoleClear();
-        ConsoleLocate(1, 1);
         EXPECT_FALSE(Convert("1 ", c.units, c.to)) << c.units;
-        for (int row = 0; row < 2; ++row) {
-            if (*c.lines[row] == '\0') {
-                EXPECT_EQ(ScreenRowText(row + 1), "") << c.units;
-            } else {
-                const std::string expected = c.lines[row] + kMismatch;
-                EXPECT_EQ(RowStart(row + 1, expected.size()), expected) << c.units;
-            }
+        std::vector<std::string> expected;
+        for (const std::string& dimension : c.dimensions) {
+            expected.push_back(dimension + kMismatch);
         }
+        EXPECT_EQ(refused, expected) << c.units;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/Console.h"
+#include "console/Cp437.h"
 #include "console/TestBackend.h"
 #include "convert/Temperature.h"
 #include "format/ArithmeticFault.h"
@@ -35,26 +36,32 @@ const std::vector<std::string> kBelowAbsoluteZero = {
     "                  (                -459.67 °F, exactly),",
     "                  (                 0       Kelvin).",
     "                  (                 0       Rankine).",
-    "",
 };
 
 class Temperature : public ConsoleFixture {
 protected:
     // Shows the screen for a line and returns the rows it wrote from the cursor
-    // on; shown tells whether it was the screen of the four scales.
+    // on, or for a refusal, which writes nothing, the lines of the refusal;
+    // shown tells which it was.
     std::vector<std::string> Show(const std::string& line, TemperatureScale scale)
     {
         const int first = ConsoleRow();
-        shown = ShowTemperature(line, scale, repeatMark);
+        shown = ShowTemperature(line, scale);
         std::vector<std::string> rows;
+        if (shown != TemperatureShown::Screen) {
+            EXPECT_EQ(ScreenRowText(first), "") << line;
+            for (const std::string& text : TemperatureRefusalLines(shown)) {
+                rows.push_back(Cp437ToUtf8(text));
+            }
+            return rows;
+        }
         for (int row = first; row < first + 5; ++row) {
             rows.push_back(ScreenRowText(row));
         }
         return rows;
     }
 
-    bool repeatMark = false;
-    bool shown = false;
+    TemperatureShown shown = TemperatureShown::Screen;
 };
 
 TEST_F(Temperature, AbsoluteZeroInKelvinThenAnOrdinaryScreen)
@@ -125,7 +132,7 @@ TEST_F(Temperature, BelowAbsoluteZeroGivesTheSameMessageInEveryScale)
     for (const auto& c : cases) {
         ConsoleClear();
         EXPECT_EQ(Show(c.line, c.scale), kBelowAbsoluteZero) << c.line;
-        EXPECT_FALSE(shown) << c.line;
+        EXPECT_EQ(shown, TemperatureShown::BelowAbsoluteZero) << c.line;
     }
 }
 
@@ -186,7 +193,7 @@ TEST_F(Temperature, OrdinaryScreens)
     for (const auto& c : cases) {
         ConsoleClear();
         EXPECT_EQ(Show(c.line, c.scale), c.rows) << c.line;
-        EXPECT_TRUE(shown) << c.line;
+        EXPECT_EQ(shown, TemperatureShown::Screen) << c.line;
     }
 }
 
@@ -199,14 +206,12 @@ TEST_F(Temperature, ANumberPartThatIsNotOneNumberIsRefused)
         "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
         "or a proper arithmetic expression with correctly paired () parentheses.",
         "Then, a SPACE.  Then, the unit specification.",
-        "",
-        "",
     };
     for (const char* line : {"- 40 C", "1 000 F", "1  2 K", "5 .5 R", "1 E3 C", "1 e-3 C", "+ 5 CELSIUS", "2*3 C",
                              "2+3 C", "(1-300) C", "5C C", "? C", ". C", "- C", "&H C", "&X1 C"}) {
         ConsoleClear();
         EXPECT_EQ(Show(line, TemperatureScale::Celsius), refusal) << line;
-        EXPECT_FALSE(shown) << line;
+        EXPECT_EQ(shown, TemperatureShown::NumberRefused) << line;
     }
 }
 
@@ -230,7 +235,7 @@ TEST_F(Temperature, RoundingCarriesIntoTheIntegerPart)
 
 TEST_F(Temperature, OverflowIsAnArithmeticFault)
 {
-    EXPECT_THROW(ShowTemperature("1.7D308 K", TemperatureScale::Kelvin, repeatMark), ArithmeticFault);
+    EXPECT_THROW(ShowTemperature("1.7D308 K", TemperatureScale::Kelvin), ArithmeticFault);
     EXPECT_EQ(ScreenRowText(1), "");
 }
 

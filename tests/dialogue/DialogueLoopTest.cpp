@@ -475,37 +475,91 @@ TEST_F(Dialogue, DisclaimerAtEitherPromptThenTheDialogueGoesOn)
     ExpectRows(20, {"", "62 Miles PER Hour", kPrompt, "", "", kToStatus});
 }
 
-// The first cycle's report, from the way each kind of line ends it.
+// The first cycle's report, from the way each kind of line ends it, with the
+// rows of the refusal messages it wrote as the screen shows them: trailing
+// blanks left out; none for a result or a screen, and none for the number
+// part's own refusals and the fault trap, which the report does not keep.
 TEST_F(Dialogue, TheFirstCycleReportsHowItEnded)
 {
+    const std::string undefinedZork = "Undefined prefix OR unit within last input ` ... ?ZORK? ...'";
+    const std::vector<std::string> numberPart = {
+        "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
+        "or a proper arithmetic expression with correctly paired () parentheses.",
+        "Then, a SPACE.  Then, the unit specification.",
+    };
     const struct {
         const char* keys;
         CycleEnd end;
         bool overTypedRow;
+        std::vector<std::string> rows;
     } cases[] = {
-        {"62 MILES PER HOUR\nKILOMETRES PER HOUR\n", CycleEnd::Result, true},
-        {"20 C\n", CycleEnd::WhatScreen, false},
-        {"-300 C\n", CycleEnd::WhatScreenRefused, false}, // below absolute zero
-        {"2*3 C\n", CycleEnd::WhatScreenRefused, false},  // no one number
-        {"? WATTS\n", CycleEnd::WhatScreen, false},
-        {"? ZORK\n", CycleEnd::WhatScreenRefused, false},
-        {"1 FEET\n? WATTS\n", CycleEnd::WhatScreen, false}, // the query of CONVERT TO
-        {"FEET\n", CycleEnd::Ended, true},                   // the INPUT ERROR banner over the line
-        {"1 ZORK\n", CycleEnd::Ended, false},
-        {"1 FEET\nZORK\n", CycleEnd::Ended, false},
-        {"CLS\n", CycleEnd::Ended, false},
-        {"1/0 FEET\nMETRES\n", CycleEnd::Fault, false},
-        {"1 FEET\n/\n", CycleEnd::ProgramEnd, false},
-        {"1 FEET\n", CycleEnd::ProgramEnd, false}, // the keys ran out at CONVERT TO
+        {"62 MILES PER HOUR\nKILOMETRES PER HOUR\n", CycleEnd::Result, true, {}},
+        {"20 C\n", CycleEnd::WhatScreen, false, {}},
+        {"-300 C\n", CycleEnd::WhatScreenRefused, false, // below absolute zero
+         {"BELOW ABSOLUTE 0, (i.e., Which is  -273.15 °C, exactly),",
+          "                  (                -459.67 °F, exactly),",
+          "                  (                 0       Kelvin).", "                  (                 0       Rankine)."}},
+        {"2*3 C\n", CycleEnd::WhatScreenRefused, false, numberPart}, // no one number
+        {"? WATTS\n", CycleEnd::WhatScreen, false, {}},
+        {"? ZORK\n", CycleEnd::WhatScreenRefused, false, {undefinedZork}},
+        {"1 FEET\n? WATTS\n", CycleEnd::WhatScreen, false, {}}, // the query of CONVERT TO
+        {"1 ZORK\n", CycleEnd::Ended, false, {undefinedZork}},
+        {"1 FEET\nZORK\n", CycleEnd::Ended, false, {undefinedZork}},
+        {"1 METRE^X\n", CycleEnd::Ended, false, {"Power error in term `METRE^X'"}},
+        {"1 METRE\nKILOGRAM\n", CycleEnd::Ended, false,
+         {"DISTANCE Dimension incompatibility", "MASS Dimension incompatibility"}},
+        {"1,2 FEET\n", CycleEnd::Ended, false, numberPart}, // the filter dropped the comma
+        {"CLS\n", CycleEnd::Ended, false, {}},
+        {"1/0 FEET\nMETRES\n", CycleEnd::Fault, false, {}},
+        {"1 FEET\n/\n", CycleEnd::ProgramEnd, false, {}},
+        {"1 FEET\n", CycleEnd::ProgramEnd, false, {}}, // the keys ran out at CONVERT TO
+        // Refused at CONVERT TO, which is asked again; then the keys ran out.
+        {"1 FEET\n5 METRES\n", CycleEnd::ProgramEnd, false,
+         {" A numeric prefix is not allowed; if required, use a metric prefix."}},
+        {"1 FEET\n-METRES\n", CycleEnd::ProgramEnd, false, {"A sign prefix is not allowed."}},
+        {"-5 FEET\n", CycleEnd::ProgramEnd, false, {}}, // CONVERT WHAT asked again
+        {"0 FEET\n", CycleEnd::Ended, false, {}},
     };
     for (const auto& c : cases) {
         Restart();
+        state.keepsMessageRows = true;
         backend.Type("\n");
         backend.Type(c.keys);
         const CycleReport report = RunFirstCycle(state);
         EXPECT_EQ(report.end, c.end) << c.keys;
         EXPECT_EQ(report.overTypedRow, c.overTypedRow) << c.keys;
+        EXPECT_EQ(report.messageRows, c.rows) << c.keys;
     }
+}
+
+// A message line longer than the row takes the rows the console wraps it
+// into, 80 columns each; the rows are kept only where the record asks.
+TEST_F(Dialogue, TheReportKeepsALongMessageInTheRowsItTakes)
+{
+    const std::string word = "ZORK" + std::string(40, 'Q'); // the message is 50 + 44 + 6 columns
+    Restart();
+    state.keepsMessageRows = true;
+    backend.Type("\n1 " + word + "\n");
+    RunFirstCycle(state);
+    EXPECT_EQ(state.cycle.messageRows, (std::vector<std::string>{"Undefined prefix OR unit within last input ` ... ?ZORK" +
+                                                             std::string(26, 'Q'),
+                                                         std::string(14, 'Q') + "? ...'"}));
+
+    // The typed line and the banner run on from the typed row; the hint's 17 lines follow.
+    const std::string typed(90, 'A');
+    Restart();
+    state.keepsMessageRows = true;
+    backend.Type("\n" + typed + "\n");
+    RunFirstCycle(state);
+    ASSERT_EQ(state.cycle.messageRows.size(), 19U);
+    EXPECT_EQ(state.cycle.messageRows[0], typed.substr(0, 80));
+    EXPECT_EQ(state.cycle.messageRows[1], typed.substr(80) + kErrorBanner);
+    EXPECT_EQ(state.cycle.messageRows[18], "an `O' (an upper case o) or `o' (a lower case O)?  Metric│Unit misspelling(s)?");
+
+    Restart();
+    backend.Type("\n1 ZORK\n");
+    RunFirstCycle(state);
+    EXPECT_TRUE(state.cycle.messageRows.empty());
 }
 
 } // namespace

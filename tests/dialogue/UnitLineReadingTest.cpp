@@ -1,10 +1,12 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "console/Console.h"
 #include "console/TestBackend.h"
 #include "convert/ConversionCore.h"
+#include "dialogue/MessageRows.h"
 #include "dialogue/UnitLineReading.h"
 #include "format/CycleEnd.h"
 #include "support/ConsoleFixture.h"
@@ -110,7 +112,9 @@ TEST_F(UnitLineReading, AMismatchAfterTheChainQuestionLeavesNoPartOfIt)
     ConsoleLocate(8, 1);
     backend.Type("G");
     EXPECT_TRUE(Read("CHAIN GRAM", -1));
-    EXPECT_FALSE(CheckCompatibility(state.accumulatedVector));
+    const std::vector<std::string> refused = IncompatibilityLines(state.accumulatedVector);
+    ASSERT_EQ(refused.size(), 1U);
+    WriteMessageLine(state, refused[0], MessageEnd::OverRow);
     EXPECT_EQ(ScreenRowText(8), "MASS Dimension incompatibility");
     EXPECT_EQ(ConsoleRow(), 9);
 }
