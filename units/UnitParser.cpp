@@ -148,7 +148,10 @@ bool NamesUnitByItself(std::string_view letters)
     if (letters.empty()) {
         return false;
     }
-    const QuietReading quiet = ReadQuietly(letters, "1 ", 1, Questions::Stop);
+    // The first round alone: a reading that split prefixes off the letters
+    // would look ahead again at each, which grows as fast as the word's
+    // ways of splitting.
+    const QuietReading quiet = ReadQuietly(letters, "1 ", 1, Questions::Stop, Rounds::First);
     const ParseTrace& trace = quiet.reading.trace;
     if (trace.words.empty() || trace.words.front().passCount == 0) {
         return false;
@@ -382,7 +385,7 @@ bool RaiseOnLength(UnitReading& state, int row, const PrefixSplitting& splitting
 // the rest. A word that asks which unit it means takes answer, or stops the
 // reading with its question.
 ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view rest, double typedNumber,
-                       std::string_view answer, WordTrace& wordTrace, ReadingOutcome& outcome)
+                       std::string_view answer, Rounds rounds, WordTrace& wordTrace, ReadingOutcome& outcome)
 {
     // Where the round's word stands in the line, as long as it stands there as typed.
     std::size_t roundAt = wordTrace.word.at & ~ParseTrace::kInLine;
@@ -439,7 +442,8 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
             return ReadingEnd::Applied;
         }
         const std::size_t typedSize = typed.size();
-        const std::optional<int> prefix = row ? std::nullopt : SplitOffPrefix(state, word, typed, letters, splitting);
+        const bool splits = !row && rounds == Rounds::All;
+        const std::optional<int> prefix = splits ? SplitOffPrefix(state, word, typed, letters, splitting) : std::nullopt;
         if (!prefix) {
             pass.meantQualifier = trace.Keep(splitting.meantQualifier);
             outcome.shown = splitting.restMustNameUnit ? splitting.shownIfRestFails : word;
@@ -455,7 +459,7 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
 // Reads the words of the trace's line from `at` on; answer answers the
 // question of the first of them. line is left as ReadUnitSpecification says.
 ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& line, std::size_t at,
-                         std::string_view answer)
+                         std::string_view answer, Rounds rounds)
 {
     // numberText stays the same for the whole specification, and mostly for the cycle.
     if (state.parse.typedNumberText != state.parse.numberText) {
@@ -495,7 +499,7 @@ ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& l
         wordTrace.power = state.parse.power;
         wordTrace.perSign = state.parse.perSign;
         outcome.end =
-            ResolveWord(state, worded, std::string_view(text).substr(at), typedNumber, answer, wordTrace, outcome);
+            ResolveWord(state, worded, std::string_view(text).substr(at), typedNumber, answer, rounds, wordTrace, outcome);
         answer = {};
         if (outcome.end == ReadingEnd::Question) {
             line = text;
@@ -508,9 +512,7 @@ ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& l
     }
 }
 
-} // namespace
-
-ReadingOutcome ReadUnitSpecification(UnitReading& reading, WordedTexts& worded, std::string& line)
+ReadingOutcome ReadFromStart(UnitReading& reading, WordedTexts& worded, std::string& line, Rounds rounds)
 {
     reading.parse.perSign = 1;
     WordingTexts& wording = reading.wording;
@@ -522,11 +524,11 @@ ReadingOutcome ReadUnitSpecification(UnitReading& reading, WordedTexts& worded, 
         reading.toForm.leadingLength = 0;
     }
     reading.trace.Start(line);
-    return ReadWords(reading, worded, line, 0, {});
+    return ReadWords(reading, worded, line, 0, {}, rounds);
 }
 
-ReadingOutcome ResumeReading(UnitReading& reading, WordedTexts& worded, std::string& line,
-                             const ReadingOutcome& stopped, std::string_view answer)
+ReadingOutcome ReadOnFrom(UnitReading& reading, WordedTexts& worded, std::string& line, const ReadingOutcome& stopped,
+                          std::string_view answer, Rounds rounds)
 {
     // The word that asked is read again from its start, as it first was.
     const ResumePoint& resume = stopped.resume;
@@ -538,11 +540,24 @@ ReadingOutcome ResumeReading(UnitReading& reading, WordedTexts& worded, std::str
     reading.words.isCurrency = resume.isCurrency;
     reading.toForm.wordFormFixed = resume.wordFormFixed;
     reading.wording.prefixText.resize(resume.prefixTextSize);
-    return ReadWords(reading, worded, line, resume.wordStart, answer);
+    return ReadWords(reading, worded, line, resume.wordStart, answer, rounds);
+}
+
+} // namespace
+
+ReadingOutcome ReadUnitSpecification(UnitReading& reading, WordedTexts& worded, std::string& line)
+{
+    return ReadFromStart(reading, worded, line, Rounds::All);
+}
+
+ReadingOutcome ResumeReading(UnitReading& reading, WordedTexts& worded, std::string& line,
+                             const ReadingOutcome& stopped, std::string_view answer)
+{
+    return ReadOnFrom(reading, worded, line, stopped, answer, Rounds::All);
 }
 
 QuietReading ReadQuietly(std::string_view specification, std::string_view numberText, double side,
-                         Questions questions)
+                         Questions questions, Rounds rounds)
 {
     QuietReading quiet;
     quiet.reading.parse.numberText = numberText;
@@ -550,10 +565,10 @@ QuietReading ReadQuietly(std::string_view specification, std::string_view number
     quiet.reading.side = side;
     std::string line(specification);
     try {
-        quiet.outcome = ReadUnitSpecification(quiet.reading, quiet.worded, line);
+        quiet.outcome = ReadFromStart(quiet.reading, quiet.worded, line, rounds);
         while (quiet.outcome.end == ReadingEnd::Question && questions == Questions::TakeDefault) {
-            quiet.outcome = ResumeReading(quiet.reading, quiet.worded, line, quiet.outcome,
-                                          quiet.outcome.question->defaultUnit);
+            quiet.outcome = ReadOnFrom(quiet.reading, quiet.worded, line, quiet.outcome,
+                                       quiet.outcome.question->defaultUnit, rounds);
         }
     } catch (const ArithmeticFault&) {
         quiet.arithmeticFault = true;

@@ -58,6 +58,10 @@ ReadingOutcome ResumeReading(UnitReading& reading, WordedTexts& worded, std::str
 // stops at the first) or answered with their default unit.
 enum class Questions { Stop, TakeDefault };
 
+// Whether a quiet reading goes on splitting prefixes off a word that names
+// no unit, or reads only the first round of each word, the word as it stands.
+enum class Rounds { All, First };
+
 // A specification read on its own, as the given side of a line whose number
 // text is numberText: the unit reading it left, how it ended, and whether an
 // overflow stopped it. Prints nothing, asks nothing, raises nothing.
@@ -67,6 +71,7 @@ struct QuietReading {
     ReadingOutcome outcome;
     bool arithmeticFault = false;
 };
-QuietReading ReadQuietly(std::string_view specification, std::string_view numberText, double side, Questions questions);
+QuietReading ReadQuietly(std::string_view specification, std::string_view numberText, double side, Questions questions,
+                         Rounds rounds = Rounds::All);
 
 } // namespace kalvor
