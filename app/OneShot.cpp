@@ -119,8 +119,8 @@ std::vector<std::string> SpellingHelp(const std::vector<std::string>& keys, Prom
     return help;
 }
 
-// The rows of a refusal the number part's reading wrote, or of the fault
-// trap, which the report does not keep: the rows after the last typed line,
+// The rows of the fault trap, which the report does not keep, as some of
+// them may come from the result's own writers: the rows after the last typed line,
 // from the typed row on when the cycle wrote over it. When the prompt is
 // asked again, the rows stop before its repeated prompt row.
 std::vector<std::string> RowsAfterTypedLine(const OneShotBackend& backend, Prompt last, const CycleReport& report,

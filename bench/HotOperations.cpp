@@ -95,7 +95,8 @@ void BM_EvaluateExpression(benchmark::State& run, const char* text)
     for (auto _ : run) {
         std::string line = text;
         double value = 0;
-        EvaluateExpression(line, value);
+        const bool paired = EvaluateExpression(line, value);
+        benchmark::DoNotOptimize(paired);
         benchmark::DoNotOptimize(value);
     }
 }

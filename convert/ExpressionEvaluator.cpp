@@ -6,7 +6,6 @@
 #include <limits>
 #include <string_view>
 
-#include "console/Console.h"
 #include "format/ArithmeticFault.h"
 #include "format/NumberText.h"
 
@@ -34,11 +33,6 @@ bool IsOperator(char c)
 bool IsSkippedAfterOperator(char c)
 {
     return c >= '*' && c <= '/';
-}
-
-void ShowPairingError()
-{
-    ConsoleWriteLine("ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
 }
 
 char OpeningFor(char closing)
@@ -175,7 +169,12 @@ Resolution ResolveFirstBracket(std::string& line)
 
 } // namespace
 
-void EvaluateExpression(std::string& line, double& quantityValue, std::optional<double> leadingNumber)
+std::string_view PairingErrorLine()
+{
+    return "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.";
+}
+
+bool EvaluateExpression(std::string& line, double& quantityValue, std::optional<double> leadingNumber)
 {
     // The number ends at the blank that ends the number part: "1 12FARADAY"
     // is 1, and "1 e12FARADAY" no exponent.
@@ -188,20 +187,19 @@ void EvaluateExpression(std::string& line, double& quantityValue, std::optional<
                 break;
             }
             if (resolution == Resolution::Unpaired) {
-                ShowPairingError();
                 quantityValue = 0;
-                return;
+                return false;
             }
             quantityValue = NumericPrefixValue(NumberPart(line));
         }
         if (std::ranges::any_of(line, IsBracket)) {
-            ShowPairingError();
             quantityValue = 0;
-            return;
+            return false;
         }
     }
     // The line is as it was when its leading number was last read.
     quantityValue = OperatorScan(line, quantityValue);
+    return true;
 }
 
 } // namespace kalvor

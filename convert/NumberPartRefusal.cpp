@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "console/Console.h"
 #include "console/Cp437.h"
 
 namespace kalvor {
@@ -15,14 +14,6 @@ std::span<const std::string> NumberPartRefusalLines()
         "Then, a SPACE.  Then, the unit specification.",
     };
     return lines;
-}
-
-void RefuseNumberPart(bool& repeatMark)
-{
-    for (const std::string& line : NumberPartRefusalLines()) {
-        ConsoleWriteLine(line);
-    }
-    repeatMark = true;
 }
 
 } // namespace kalvor

@@ -9,7 +9,4 @@ namespace kalvor {
 // read as one (code page 437).
 std::span<const std::string> NumberPartRefusalLines();
 
-// Writes those lines and sets repeatMark. The cycle then starts over at its header.
-void RefuseNumberPart(bool& repeatMark);
-
 } // namespace kalvor

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "console/Console.h"
 #include "convert/ExpressionEvaluator.h"
 #include "convert/NumberExpression.h"
-#include "convert/NumberPartRefusal.h"
 
 namespace kalvor {
 
@@ -54,24 +52,28 @@ bool FilterDropsOnlyThousandsCommas(std::string_view line)
     return !dropsOther && CommasSeparateThousands(line);
 }
 
-QuantityOutcome ReadQuantityNumber(std::string& line, double& quantityValue, bool& repeatMark)
+std::string_view MinusRefusalLine()
+{
+    return "Negative sign not supported except concerning temperatures!";
+}
+
+QuantityOutcome ReadQuantityNumber(std::string& line, double& quantityValue)
 {
     if (!line.empty() && line.front() == '-') {
-        ConsoleWriteLine("Negative sign not supported except concerning temperatures!");
         return QuantityOutcome::RefusedMinus;
     }
     // A malformed number part is refused before it is evaluated, so that its
     // pieces raise no arithmetic fault; unpaired brackets are the evaluator's
-    // to report.
+    // to find.
     const NumberExpression expression = ReadNumberExpression(line);
     if (expression.shape == ExpressionShape::Malformed) {
-        RefuseNumberPart(repeatMark);
-        return QuantityOutcome::RefusedZero;
+        return QuantityOutcome::RefusedNumberPart;
     }
-    EvaluateExpression(line, quantityValue, expression.plainNumber);
+    if (!EvaluateExpression(line, quantityValue, expression.plainNumber)) {
+        return QuantityOutcome::RefusedUnpaired;
+    }
     if (quantityValue == 0 || !ReadsAsBothReadings(expression, quantityValue)) {
-        RefuseNumberPart(repeatMark);
-        return QuantityOutcome::RefusedZero;
+        return QuantityOutcome::RefusedNumberPart;
     }
     const std::size_t blank = line.find(' ');
     line.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);

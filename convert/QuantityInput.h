@@ -22,13 +22,18 @@ bool CommasSeparateThousands(std::string_view line);
 // "5%") would leave a number that was not typed.
 bool FilterDropsOnlyThousandsCommas(std::string_view line);
 
-enum class QuantityOutcome { Accepted, RefusedMinus, RefusedZero };
+// How the number stage ended. A refused number part is a malformed one, 0,
+// or one the usual order of operations would read otherwise; unpaired
+// brackets are refused with a line of their own before the same message.
+enum class QuantityOutcome { Accepted, RefusedMinus, RefusedNumberPart, RefusedUnpaired };
 
-// The number stage of a CONVERT WHAT line: refuses a leading minus, a
-// number part that is not one expression, a value of 0 and one that the
-// usual order of operations would change (a refusal of the number part sets
-// repeatMark); evaluates the number part into quantityValue and leaves the
-// unit part in the line.
-QuantityOutcome ReadQuantityNumber(std::string& line, double& quantityValue, bool& repeatMark);
+// The number stage of a CONVERT WHAT line: refuses a leading minus and a
+// number part that is not one paired expression of a value other than 0,
+// and writes nothing; evaluates the number part into quantityValue and
+// leaves the unit part in the line.
+QuantityOutcome ReadQuantityNumber(std::string& line, double& quantityValue);
+
+// The line for a leading minus sign.
+std::string_view MinusRefusalLine();
 
 } // namespace kalvor

@@ -12,6 +12,7 @@
 #include "console/Cp437.h"
 #include "convert/ConversionCore.h"
 #include "convert/ExchangeRate.h"
+#include "convert/ExpressionEvaluator.h"
 #include "convert/NumberPartRefusal.h"
 #include "convert/QuantityInput.h"
 #include "convert/Temperature.h"
@@ -210,17 +211,23 @@ bool RunWhatBranches(DialogueState& state)
         state.cycle.end = CycleEnd::WhatScreen;
         EndCycleWithMark(state.repeatMark);
     }
-    switch (ReadQuantityNumber(line, state.parse.quantityValue, state.repeatMark)) {
+    switch (ReadQuantityNumber(line, state.parse.quantityValue)) {
     case QuantityOutcome::Accepted:
         state.side = 1;
         ReadUnitLine(state);
         return true;
     case QuantityOutcome::RefusedMinus:
+        WriteMessageLine(state, MinusRefusalLine());
         state.reuse.previousWhat = state.reuse.lastConvertedWhat;
         ShowWhatFrame(state.rows);
         line.clear();
         return false;
-    case QuantityOutcome::RefusedZero:
+    case QuantityOutcome::RefusedUnpaired:
+        WriteMessageLine(state, PairingErrorLine());
+        [[fallthrough]];
+    case QuantityOutcome::RefusedNumberPart:
+        WriteRefusal(state, NumberPartRefusalLines());
+        state.repeatMark = true;
         break;
     }
     throw EndCycle();

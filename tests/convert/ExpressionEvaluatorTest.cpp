@@ -12,12 +12,11 @@
 namespace kalvor {
 namespace {
 
-const std::string kPairingError = "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.";
-
+// The value of a line whose brackets pair.
 double Evaluate(std::string line)
 {
     double value = -1;
-    EvaluateExpression(line, value);
+    EXPECT_TRUE(EvaluateExpression(line, value)) << line;
     return value;
 }
 
@@ -122,23 +121,22 @@ TEST_F(ExpressionEvaluator, BracketsAreRewrittenAndExponentLettersBecomeD)
     for (const auto& c : cases) {
         std::string line = c.line;
         double value = 0;
-        EvaluateExpression(line, value);
+        EXPECT_TRUE(EvaluateExpression(line, value)) << c.line;
         EXPECT_EQ(line, c.rewritten) << c.line;
     }
     EXPECT_EQ(Evaluate("5E METRE"), 5);
 }
 
-TEST_F(ExpressionEvaluator, UnpairedBracketsGiveTheMessageAndZero)
+TEST_F(ExpressionEvaluator, UnpairedBracketsAreReportedWithZeroAndNothingWritten)
 {
-    const char* lines[] = {"2*(3", "2*3)", "()", "5)", "(5]", "[(2)", "((2)", "2*3) FEET", "2 (3 FEET"};
-    int row = 1;
-    for (const char* line : lines) {
-        EXPECT_EQ(Evaluate(line), 0) << line;
-        EXPECT_EQ(ScreenRowText(row), kPairingError) << line;
-        ++row;
+    for (const char* typed : {"2*(3", "2*3)", "()", "5)", "(5]", "[(2)", "((2)", "2*3) FEET", "2 (3 FEET"}) {
+        std::string line = typed;
+        double value = -1;
+        EXPECT_FALSE(EvaluateExpression(line, value)) << typed;
+        EXPECT_EQ(value, 0) << typed;
     }
-    EXPECT_EQ(ConsoleRow(), row);
-    EXPECT_EQ(ConsoleColumn(), 1);
+    EXPECT_EQ(ScreenRowText(1), "");
+    EXPECT_EQ(ConsoleRow(), 1);
 }
 
 TEST_F(ExpressionEvaluator, ArithmeticFaultsAreRaised)

@@ -34,16 +34,12 @@ protected:
         ConsoleClear();
         line = numberPart + " METRE";
         value = 0;
-        repeatMark = false;
-        return ReadQuantityNumber(line, value, repeatMark);
+        return ReadQuantityNumber(line, value);
     }
 
     std::string line;
     double value = 0;
-    bool repeatMark = false;
 };
-
-const char* const kHintFirstLine = "A numeric input, NOT 0, is required; integer &/or decimal number";
 
 TEST(FilterDropsOnlyThousandsCommas, AnyOtherDroppedCharacterWouldChangeTheNumber)
 {
@@ -81,8 +77,7 @@ TEST_F(NumberStage, ANumberPartThatIsNotOneExpressionIsRefused)
         "2/-(0-4)", "2-+(0-4)", "2*-(0-3)",
     };
     for (const char* numberPart : refused) {
-        EXPECT_EQ(Read(numberPart), QuantityOutcome::RefusedZero) << numberPart;
-        EXPECT_TRUE(ScreenRowText(1).starts_with(kHintFirstLine)) << numberPart << ": " << ScreenRowText(1);
+        EXPECT_EQ(Read(numberPart), QuantityOutcome::RefusedNumberPart) << numberPart;
     }
 }
 
@@ -101,18 +96,28 @@ TEST_F(NumberStage, ExpressionsThatMeanTheSameEitherWayKeepWorking)
         {"1E3*2", 2000},  {"5E", 5}, // an exponent letter without digits is the exponent 0
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Read(c.numberPart), QuantityOutcome::Accepted) << c.numberPart << ": " << ScreenRowText(1);
+        EXPECT_EQ(Read(c.numberPart), QuantityOutcome::Accepted) << c.numberPart;
         EXPECT_DOUBLE_EQ(value, c.value) << c.numberPart;
     }
 }
 
-TEST_F(NumberStage, UnpairedBracketsStillGetThePairingMessage)
+TEST_F(NumberStage, UnpairedBracketsAreTheEvaluatorsToFind)
 {
-    for (const char* numberPart : {"2*(3", "2*3)", "(1]", "()", "(1[)"}) {
-        EXPECT_EQ(Read(numberPart), QuantityOutcome::RefusedZero) << numberPart;
+    const struct {
+        const char* numberPart;
+        QuantityOutcome outcome;
+    } cases[] = {
+        {"2*(3", QuantityOutcome::RefusedUnpaired},
+        {"2*3)", QuantityOutcome::RefusedUnpaired},
+        {"(1]", QuantityOutcome::RefusedUnpaired},
+        {"()", QuantityOutcome::RefusedUnpaired}, // an empty pair is none to the evaluator
+        // the evaluator pairs ( with ) and takes the [ into the bracket's
+        // value; the number part is still no paired expression
+        {"(1[)", QuantityOutcome::RefusedNumberPart},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.numberPart), c.outcome) << c.numberPart;
     }
-    Read("2*(3");
-    EXPECT_EQ(ScreenRowText(1), "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
 }
 
 // Random expressions and their two readings, worked out here from a tree:
@@ -270,7 +275,7 @@ TEST_F(NumberStage, RandomExpressionsAreRefusedOrMeanTheSameUnderBothReadings)
     int refused = 0;
     for (int n = 0; n < 12000; ++n) {
         const Reference expression = RandomExpression(random, 1 + static_cast<int>(random() % 5), 0);
-        QuantityOutcome outcome = QuantityOutcome::RefusedZero;
+        QuantityOutcome outcome = QuantityOutcome::RefusedNumberPart;
         try {
             outcome = Read(expression.text);
         } catch (const ArithmeticFault&) {

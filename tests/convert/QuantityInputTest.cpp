@@ -60,53 +60,44 @@ TEST(CommasSeparateThousands, OnlyACommaBeforeAGroupOfThreeDigits)
     }
 }
 
-const std::string kZeroHint[] = {
-    "A numeric input, NOT 0, is required; integer &/or decimal number│fraction,",
-    "or a proper arithmetic expression with correctly paired () parentheses.",
-    "Then, a SPACE.  Then, the unit specification.",
-};
-
 class QuantityInput : public ConsoleFixture {
 protected:
     QuantityOutcome Read(const std::string& typed)
     {
         line = typed;
-        return ReadQuantityNumber(line, value, repeatMark);
+        return ReadQuantityNumber(line, value);
     }
 
     std::string line;
     double value = 0;
-    bool repeatMark = false;
 };
 
-TEST_F(QuantityInput, LeadingMinusIsRefusedWithoutTheMark)
+TEST_F(QuantityInput, RefusalsAreReturnedAndWriteNothing)
 {
-    EXPECT_EQ(Read("-5 FEET"), QuantityOutcome::RefusedMinus);
-    EXPECT_EQ(ScreenRowText(1), "Negative sign not supported except concerning temperatures!");
-    EXPECT_EQ(ScreenRowText(2), "");
-    EXPECT_FALSE(repeatMark);
-}
-
-TEST_F(QuantityInput, ZeroOrMissingNumberIsRefusedWithThreeLines)
-{
-    for (const char* typed : {"0 FEET", "0.0 FEET", "*5 FEET", "(0) FEET", "? FEET", "2-2 FEET", "5*0 FEET"}) {
-        ConsoleClear();
-        repeatMark = false;
-        EXPECT_EQ(Read(typed), QuantityOutcome::RefusedZero) << typed;
-        for (int row = 0; row < 3; ++row) {
-            EXPECT_EQ(ScreenRowText(row + 1), kZeroHint[row]) << typed;
-        }
-        EXPECT_EQ(ConsoleRow(), 4);
-        EXPECT_TRUE(repeatMark);
+    // clang-format off
+    const struct {
+        const char* typed;
+        QuantityOutcome outcome;
+    } cases[] = {
+        {"-5 FEET", QuantityOutcome::RefusedMinus},
+        {"-(5) FEET", QuantityOutcome::RefusedMinus},
+        {"0 FEET", QuantityOutcome::RefusedNumberPart},
+        {"0.0 FEET", QuantityOutcome::RefusedNumberPart},
+        {"*5 FEET", QuantityOutcome::RefusedNumberPart},
+        {"(0) FEET", QuantityOutcome::RefusedNumberPart},
+        {"? FEET", QuantityOutcome::RefusedNumberPart},
+        {"2-2 FEET", QuantityOutcome::RefusedNumberPart},
+        {"5*0 FEET", QuantityOutcome::RefusedNumberPart},
+        {"2*(3 FEET", QuantityOutcome::RefusedUnpaired},
+        {"(2]) FEET", QuantityOutcome::RefusedUnpaired},
+        {"4) FEET", QuantityOutcome::RefusedUnpaired},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.typed), c.outcome) << c.typed;
+        EXPECT_EQ(ScreenRowText(1), "") << c.typed;
+        EXPECT_EQ(ConsoleRow(), 1) << c.typed;
     }
-}
-
-TEST_F(QuantityInput, UnpairedBracketsShowBothMessages)
-{
-    EXPECT_EQ(Read("2*(3 FEET"), QuantityOutcome::RefusedZero);
-    EXPECT_EQ(ScreenRowText(1), "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
-    EXPECT_EQ(ScreenRowText(2), kZeroHint[0]);
-    EXPECT_EQ(ScreenRowText(4), kZeroHint[2]);
 }
 
 TEST_F(QuantityInput, AcceptedNumberLeavesTheUnitPart)

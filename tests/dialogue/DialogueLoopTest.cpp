@@ -477,8 +477,8 @@ TEST_F(Dialogue, DisclaimerAtEitherPromptThenTheDialogueGoesOn)
 
 // The first cycle's report, from the way each kind of line ends it, with the
 // rows of the refusal messages it wrote as the screen shows them: trailing
-// blanks left out; none for a result or a screen, and none for the number
-// part's own refusals and the fault trap, which the report does not keep.
+// blanks left out; none for a result or a screen, and none for the fault
+// trap, which the report does not keep.
 TEST_F(Dialogue, TheFirstCycleReportsHowItEnded)
 {
     const std::string undefinedZork = "Undefined prefix OR unit within last input ` ... ?ZORK? ...'";
@@ -487,6 +487,9 @@ TEST_F(Dialogue, TheFirstCycleReportsHowItEnded)
         "or a proper arithmetic expression with correctly paired () parentheses.",
         "Then, a SPACE.  Then, the unit specification.",
     };
+    std::vector<std::string> pairedThenNumberPart = numberPart;
+    pairedThenNumberPart.insert(pairedThenNumberPart.begin(),
+                                "ERROR! ... Parentheses (), brackets[] or braces {} are not properly paired.");
     const struct {
         const char* keys;
         CycleEnd end;
@@ -517,8 +520,10 @@ TEST_F(Dialogue, TheFirstCycleReportsHowItEnded)
         {"1 FEET\n5 METRES\n", CycleEnd::ProgramEnd, false,
          {" A numeric prefix is not allowed; if required, use a metric prefix."}},
         {"1 FEET\n-METRES\n", CycleEnd::ProgramEnd, false, {"A sign prefix is not allowed."}},
-        {"-5 FEET\n", CycleEnd::ProgramEnd, false, {}}, // CONVERT WHAT asked again
-        {"0 FEET\n", CycleEnd::Ended, false, {}},
+        {"-5 FEET\n", CycleEnd::ProgramEnd, false, // CONVERT WHAT asked again
+         {"Negative sign not supported except concerning temperatures!"}},
+        {"0 FEET\n", CycleEnd::Ended, false, numberPart},
+        {"2*(3 FEET\n", CycleEnd::Ended, false, pairedThenNumberPart},
     };
     for (const auto& c : cases) {
         Restart();
