@@ -457,7 +457,7 @@ ReadingEnd ResolveWord(UnitReading& state, WordedTexts& worded, std::string_view
 }
 
 // Reads the words of the trace's line from `at` on; answer answers the
-// question of the first of them. line is left as ReadUnitSpecification says.
+// question of the first of them. line is left as it is for ReadUnitSpecification.
 ReadingOutcome ReadWords(UnitReading& state, WordedTexts& worded, std::string& line, std::size_t at,
                          std::string_view answer, Rounds rounds)
 {
