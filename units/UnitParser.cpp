@@ -156,9 +156,7 @@ bool NamesUnitByItself(std::string_view letters)
     if (trace.words.empty() || trace.words.front().passCount == 0) {
         return false;
     }
-    const WordTrace& word = trace.words.front();
-    const bool asked = quiet.outcome.end == ReadingEnd::Question && word.passCount == 1;
-    return asked || (word.unitRow >= 0 && word.passCount == 1);
+    return quiet.outcome.end == ReadingEnd::Question || trace.words.front().unitRow >= 0;
 }
 
 // The qualifier that a prefix prefixLength letters long would take letters
