@@ -287,9 +287,8 @@ void WriteTypedWhatAgain(DialogueState& state)
     state.rows.input = RowsTaken(state.reuse.typedWhat.size());
 }
 
-// The checks of a CONVERT TO line, before it is taken as a unit
-// specification; command is the prompt command the line as typed is.
-ToStep CheckToLine(DialogueState& state, std::optional<PromptCommand>& command)
+// The checks of a CONVERT TO line, before it is taken as a unit specification.
+ToStep CheckToLine(DialogueState& state)
 {
     const std::string& line = state.reuse.inputLine;
     if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
@@ -297,7 +296,7 @@ ToStep CheckToLine(DialogueState& state, std::optional<PromptCommand>& command)
         state.rows.shown = 1;
         return ToStep::PromptAgain;
     }
-    command = FindPromptCommand(line, DialogueStep::ConvertTo);
+    const std::optional<PromptCommand> command = FindPromptCommand(line, DialogueStep::ConvertTo);
     switch (command.value_or(PromptCommand::Query)) {
     case PromptCommand::RateReminder:
         RateReminder(state.exchangeRate, ReminderForm::ConvertTo);
@@ -363,30 +362,22 @@ ToStep CheckToLine(DialogueState& state, std::optional<PromptCommand>& command)
 }
 
 // The accepted CONVERT TO line: a query, an exit, or the target of the
-// conversion; typedCommand is the prompt command of the line as typed. A
-// finished conversion returns (the cycle ends without the cost of
-// unwinding); every other way ends the cycle or the program by raising.
-void ConvertToLine(DialogueState& state, std::optional<PromptCommand> typedCommand)
+// conversion. A finished conversion returns (the cycle ends without the cost
+// of unwinding); every other way ends the cycle or the program by raising.
+void ConvertToLine(DialogueState& state)
 {
     std::string& line = state.reuse.inputLine;
     state.reuse.previousTo = line;
     state.toForm.leadingLength = 0;
-    // The underscores only shorten the line and the shorthands only lengthen
-    // it: a line of the same size after each is the line as typed, whose
-    // command is known, unless it stands for the previous TO line.
-    std::size_t size = line.size();
     RemoveUnderscores(line);
-    bool asTyped = typedCommand != PromptCommand::Reuse && line.size() == size;
     if (!line.empty() && line.front() == '?') {
         state.accumulatedVector = {};
         QueryDimensions(state);
         state.cycle.end = CycleEnd::WhatScreen;
         EndCycleWithMark(state.repeatMark);
     }
-    size = line.size();
     ApplyToShorthands(line);
-    asTyped = asTyped && line.size() == size;
-    if ((asTyped ? typedCommand : FindPromptCommand(line, DialogueStep::ConvertTo)) == PromptCommand::Exit) {
+    if (FindPromptCommand(line, DialogueStep::ConvertTo) == PromptCommand::Exit) {
         ExitProgram();
     }
     ReadUnitLine(state);
@@ -421,8 +412,7 @@ void RunConvertTo(DialogueState& state)
         // A typed line counts as one row, however long, as it always has.
         state.rows.input = 1;
         state.side = -1;
-        std::optional<PromptCommand> command;
-        switch (CheckToLine(state, command)) {
+        switch (CheckToLine(state)) {
         case ToStep::PromptAgain:
             ShowBriefConvertToPrompt();
             break;
@@ -432,7 +422,7 @@ void RunConvertTo(DialogueState& state)
         case ToStep::ReadAgain:
             break;
         case ToStep::Convert:
-            ConvertToLine(state, command);
+            ConvertToLine(state);
             return;
         }
     }
